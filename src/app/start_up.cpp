@@ -1,0 +1,28 @@
+#include "app/start_up.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "platform/qt/qt_text.h"
+#include "settings.h"
+#include "ui/controls/look.h"
+#include "ui/error_report.h"
+#include "ui/main_window.h"
+
+namespace sonavel {
+
+void InitializeApplication() {
+    QApplication::setApplicationName(ToQString(kApplicationTitle));
+    ApplyApplicationLook();
+}
+
+int RunApplication(const std::function<Ports()>& makePorts, Dialogs& dialogs) {
+    std::unique_ptr<TfrmMain> frmMain;
+    if (!RunGuarded(dialogs, [&] { frmMain = std::make_unique<TfrmMain>(makePorts()); })) {
+        return EXIT_FAILURE;
+    }
+    frmMain->show();
+    return QApplication::exec();
+}
+
+}  // namespace sonavel

@@ -1,0 +1,51 @@
+#include "platform/file_stream.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace sonavel {
+namespace {
+
+// The lock comes first, so that a file another writer holds is not emptied under it.
+bool LockAndEmpty(int file) {
+    if (flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+    // A device has no length to cut.
+    return ftruncate(file, 0) == 0 || errno == EINVAL;
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+    std::error_code ignored;
+    const auto status = std::filesystem::status(path, ignored);
+    return exists(status) && !is_directory(status);
+}
+
+TFileStream::TFileStream(const std::string& path)
+    : file_(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666)) {
+    if (file_ >= 0 && LockAndEmpty(file_)) return;
+    if (file_ >= 0) close(file_);
+    throw std::runtime_error("Cannot create file " + path);
+}
+
+TFileStream::~TFileStream() {
+    close(file_);
+}
+
+void TFileStream::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file_, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0)
+            throw std::system_error(errno, std::generic_category(), "파일에 쓸 수 없음");
+        bytes.remove_prefix(written);
+        size_ += written;
+    }
+}
+
+}  // namespace sonavel

@@ -1,0 +1,64 @@
+#include "ui/controls/memo.h"
+
+#include <QMimeData>
+#include <utility>
+
+#include "platform/qt/qt_text.h"
+
+namespace sonavel {
+
+namespace {
+
+// Qt's own toPlainText would also turn no-break spaces into blanks.
+QString WithLineFeeds(QString raw) {
+    return raw.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
+}
+
+}  // namespace
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabChangesFocus(true);
+    document()->setDocumentMargin(1);
+}
+
+std::string TMemo::Text() {
+    InsertPending();
+    return WithLineFeeds(document()->toRawText()).toStdString();
+}
+
+void TMemo::SetText(std::string_view text) {
+    pending_.clear();
+    setPlainText(ToQString(text));
+}
+
+void TMemo::Add(std::string_view text) {
+    pending_.append(text).append("\r\n");
+    if (isVisible()) InsertPending();
+}
+
+void TMemo::showEvent(QShowEvent* event) {
+    InsertPending();
+    QPlainTextEdit::showEvent(event);
+}
+
+// Qt's own offers the selection as HTML too, which a web editor would prefer to the tag's text.
+QMimeData* TMemo::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    data->setText(WithLineFeeds(textCursor().selectedText()));
+    return data;
+}
+
+void TMemo::InsertPending() {
+    if (pending_.empty()) return;
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    const int caret = textCursor().position();
+    end.insertText(ToQString(std::exchange(pending_, {})));
+
+    // A caret at the old end has been pushed along and would scroll the beginning out of view.
+    end.setPosition(caret);
+    setTextCursor(end);
+}
+
+}  // namespace sonavel
