@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "platform/devtools/devtools_browser_windows.h"
+#include "support/headless_chromium.h"
+#include "support/log_lines.h"
+#include "support/loopback_server.h"
+#include "support/window_test.h"
+
+namespace sonavel {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ChromiumReader : public WindowTest {
+protected:
+    // Generous, because the machine is busy with other tests.
+    void SetUp() override { OpenWithTimeLimit(40s); }
+
+    void OpenWithTimeLimit(std::chrono::milliseconds limit) {
+        ports.browser = std::make_shared<DevToolsBrowserWindows>(chromium.Endpoint(), limit);
+        Open();
+    }
+
+    std::string Show(const std::string& target, const std::string& html) {
+        site.Serve(target, HtmlAnswer(html));
+        return chromium.Open(site.Url(target));
+    }
+
+    LoopbackServer site;
+    HeadlessChromium chromium;
+};
+
+TEST_F(ChromiumReader, ReadsTheLiveBodyOfTheTabUsedLast) {
+    const std::string first = Show("/first", "<P ID=x>노래 &amp; 😀</P>");
+    Show("/second", "second");
+    EXPECT_TRUE(ports.browser->AnyWindowExists());
+    EXPECT_EQ(w->ReadBrowserSource(), "second");
+
+    chromium.Activate(first);
+    // A script that cuts a text in the middle of an emoji leaves half a surrogate pair.
+    chromium.Evaluate(first, "document.body.append('😀'[0])");
+    EXPECT_EQ(w->ReadBrowserSource(), "<p id=\"x\">노래 &amp; 😀</p>\uFFFD");
+    EXPECT_EQ(Log(),
+              (Texts{SearchingLine(site.Url("/second")), SearchingLine(site.Url("/first"))}));
+    EXPECT_TRUE(w->state.FirstPass);
+}
+
+TEST_F(ChromiumReader, ReadsAFramesetAndThenItsFrames) {
+    site.Serve("/a", HtmlAnswer("<b>a</b>"));
+    site.Serve("/b", HtmlAnswer("<i>b</i>"));
+    Show("/set", "<frameset cols=*,*><frame src=/a><frame src=/b></frameset>");
+    EXPECT_EQ(w->ReadBrowserSource(), R"(<frame src="/a"><frame src="/b">)");
+    EXPECT_FALSE(w->state.FirstPass);
+    EXPECT_EQ(w->ReadBrowserSource(), "<b>a</b><i>b</i>");
+    EXPECT_EQ(Log(), (Texts{SearchingLine(site.Url("/set")), FrameCountLine(2), FrameLine(1),
+                            FrameLine(2)}));
+}
+
+TEST_F(ChromiumReader, OnlyACrossOriginFrameRefusesAccess) {
+    LoopbackServer otherSite;
+    otherSite.Serve("/ad", HtmlAnswer("foreign"));
+    site.Serve("/own", HtmlAnswer("own"));
+    Show("/page", "<iframe src=" + otherSite.Url("/ad") + "></iframe><iframe src=/own></iframe>");
+    w->ReadBrowserSource();
+    EXPECT_EQ(w->ReadBrowserSource(), "own");
+    EXPECT_EQ(Log(), (Texts{SearchingLine(site.Url("/page")), FrameCountLine(2), FrameErrorLine(1),
+                            FrameLine(2)}));
+}
+
+TEST_F(ChromiumReader, ReadsABodyBeyondTheUsualMessageLimitAndRaisesForAMissingOne) {
+    const std::string tab = Show("/page", "<body></body>");
+    const auto windows = ports.browser->CreateShellWindows();
+    const auto page = windows->Item(windows->Count() - 1);
+    chromium.Evaluate(tab, "document.body.append(new Comment('x'.repeat(20e6)))");
+    EXPECT_EQ(page->BodyHtml().size(), 20'000'007u);
+    chromium.Evaluate(tab, "document.body.remove()");
+    EXPECT_THROW(page->BodyHtml(), std::runtime_error);
+}
+
+TEST_F(ChromiumReader, ABlockedPageRunsIntoTheTimeLimit) {
+    // A synchronous request that is never answered blocks the page as an open alert() does.
+    site.ServeAndStall("/never", "");
+    chromium.Evaluate(Show("/page", "page"),
+                      "setTimeout(() => { const r = new XMLHttpRequest; r.open('GET', '/never', "
+                      "false); r.send(); })");
+    ASSERT_TRUE(WaitFor([&] { return std::ranges::count(site.Targets(), "/never") > 0; }));
+    OpenWithTimeLimit(3s);
+    EXPECT_EQ(w->ReadBrowserSource(), "");
+    EXPECT_THAT(fakes.dialogs.shown, testing::ElementsAre(testing::StartsWith("warning: ")));
+}
+
+TEST(DevToolsEndpoint, HasAWindowOnlyWhenItListsAPage) {
+    const std::pair<std::string, bool> cases[] = {
+        {HttpAnswer(R"([{"type": "iframe", "id": "1"}, {"type": "page", "id": "2"}])"), true},
+        {HttpAnswer(R"([{"type": "browser_ui", "id": "1"}])"), false},
+        {HttpAnswer("<html>another program</html>"), false},
+        {"", false},
+    };
+    LoopbackServer endpoint;
+    for (const auto& [answer, exists] : cases) {
+        endpoint.Serve("/json/list", answer);
+        EXPECT_EQ(DevToolsBrowserWindows(endpoint.Authority()).AnyWindowExists(), exists) << answer;
+    }
+    endpoint.ServeAndStall("/json/list", "");
+    EXPECT_FALSE(DevToolsBrowserWindows(endpoint.Authority(), 100ms).AnyWindowExists());
+    EXPECT_FALSE(DevToolsBrowserWindows(Concat({"127.0.0.1:", std::to_string(UnusedPort())}))
+                     .AnyWindowExists());
+}
+
+TEST(DevToolsEndpoint, OnlyAMalformedSettingFailsAtStartUp) {
+    for (const char* setting : {"127.0.0.1:9222", "localhost:1", "[::1]:65535"}) {
+        EXPECT_NO_THROW(DevToolsBrowserWindows(setting).CreateShellWindows()) << setting;
+    }
+    for (const char* setting : {"9222", "host:", ":1", "host:0", "host:65536", "http://host:1"}) {
+        EXPECT_THROW(DevToolsBrowserWindows(setting).CreateShellWindows(), std::invalid_argument)
+            << setting;
+    }
+}
+
+}  // namespace
+
+}  // namespace sonavel
