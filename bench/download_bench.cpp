@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "fakes/fake_ports.h"
@@ -57,6 +58,7 @@ void DownloadOneGiB(benchmark::State& state) {
     TfrmMain window(ports);
     window.show();
     window.edurl->SetText(url);
+    QCoreApplication::processEvents();  // the first painting, with its font loading, is no transfer
 
     double curlSeconds = 0, ownSeconds = 0, maxGap = 0, extraMiB = 0;
     for (auto _ : state) {

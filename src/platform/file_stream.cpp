@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,8 +15,9 @@ namespace {
 // The lock comes first, so that a file another writer holds is not emptied under it.
 bool LockAndEmpty(int file) {
     if (flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
-    // A device has no length to cut.
-    return ftruncate(file, 0) == 0 || errno == EINVAL;
+    // Only when there is something to cut: after any truncation, ext4 makes close() flush the file.
+    struct stat status {};
+    return fstat(file, &status) == 0 && (status.st_size == 0 || ftruncate(file, 0) == 0);
 }
 
 }  // namespace

@@ -44,8 +44,9 @@ void TfrmSrc::ShowModal() {
     exec();
 }
 
-void TfrmSrc::AddSource(std::string_view header, std::string_view source) {
-    mmmsrc->Add(Concat({"\r\n\r\n", header, "\r\n\r\n", source}));
+void TfrmSrc::AddSource(std::string_view header, std::string source) {
+    mmmsrc->Add(Concat({"\r\n\r\n", header, "\r\n"}));
+    mmmsrc->Add(std::move(source));
 }
 
 void TfrmSrc::btCloseClick() {

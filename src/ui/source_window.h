@@ -18,7 +18,7 @@ public:
     void ShowModal();
 
     // Adds one text that was read, under a header that says what it is.
-    void AddSource(std::string_view header, std::string_view source);
+    void AddSource(std::string_view header, std::string source);
 
     void btCloseClick();
 

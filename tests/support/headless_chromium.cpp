@@ -13,7 +13,9 @@ namespace sonavel {
 namespace {
 
 std::vector<std::string> CommandLine(const TestFolder& profile) {
-    std::vector<std::string> command{"chromium",
+    std::vector<std::string> command{"env",
+                                     "TMPDIR=" + profile.Path(),
+                                     "chromium",
                                      "--headless",
                                      "--disable-gpu",
                                      "--disable-quic",

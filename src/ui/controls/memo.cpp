@@ -32,8 +32,8 @@ void TMemo::SetText(std::string_view text) {
     setPlainText(ToQString(text));
 }
 
-void TMemo::Add(std::string_view text) {
-    pending_.append(text).append("\r\n");
+void TMemo::Add(std::string text) {
+    pending_.push_back(std::move(text));
     if (isVisible()) InsertPending();
 }
 
@@ -54,7 +54,8 @@ void TMemo::InsertPending() {
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
     const int caret = textCursor().position();
-    end.insertText(ToQString(std::exchange(pending_, {})));
+    for (const std::string& text : std::exchange(pending_, {}))
+        end.insertText(ToQString(text) + "\r\n");
 
     // A caret at the old end has been pushed along and would scroll the beginning out of view.
     end.setPosition(caret);

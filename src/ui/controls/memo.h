@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sonavel {
 
@@ -17,7 +18,7 @@ public:
     void Clear() { SetText(""); }
 
     // Appends `text` and a line break.
-    void Add(std::string_view text);
+    void Add(std::string text);
 
 private:
     void showEvent(QShowEvent* event) override;
@@ -26,7 +27,7 @@ private:
 
     // Added while the memo was hidden. Every capture adds whole pages to the source viewer, which
     // is seldom opened, so laying them out is left until somebody looks.
-    std::string pending_;
+    std::vector<std::string> pending_;
 };
 
 }  // namespace sonavel
