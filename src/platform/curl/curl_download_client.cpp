@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kMaxRedirects = 20;
 constexpr int kTurnMilliseconds = 10;
-constexpr long kReceiveBufferBytes = 512 << 10;
+// libcurl reads up to a hundred buffers before it returns, so a larger one makes the turns long.
+constexpr long kReceiveBufferBytes = 64 << 10;
 
 // Performs the request in short turns and dispatches the thread's events between them. A timer
 // takes the turns, so the transfer also goes on while some handler sits in a modal dialog.

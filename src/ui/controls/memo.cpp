@@ -54,8 +54,9 @@ void TMemo::InsertPending() {
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
     const int caret = textCursor().position();
-    for (const std::string& text : std::exchange(pending_, {}))
+    for (const std::string& text : std::exchange(pending_, {})) {
         end.insertText(ToQString(text) + "\r\n");
+    }
 
     // A caret at the old end has been pushed along and would scroll the beginning out of view.
     end.setPosition(caret);
