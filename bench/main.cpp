@@ -1,14 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
-#include "app/start_up.h"
+#include "support/offscreen_application.h"
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "default.warning=false");
-    const QApplication application(argc, argv);
-    sonavel::InitializeApplication();
+    const auto application = sonavel::MakeOffscreenApplication(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 }

@@ -88,7 +88,7 @@ TEST_F(CaptureRoad, SaysSoWhenThePageHasNoPlayer) {
 }
 
 TEST_F(CaptureRoad, SaysSoWhenNoBrowserAnswers) {
-    Start(Concat({"127.0.0.1:", std::to_string(UnusedPort())}));
+    Start(UnusedAuthority());
     w->edurl->SetText("mms://kept");
     PressF12();
     EXPECT_EQ(Log(), Texts{kNoBrowserLine});

@@ -104,8 +104,7 @@ TEST(DevToolsEndpoint, HasAWindowOnlyWhenItListsAPage) {
     }
     endpoint.ServeAndStall("/json/list", "");
     EXPECT_FALSE(DevToolsBrowserWindows(endpoint.Authority(), 100ms).AnyWindowExists());
-    EXPECT_FALSE(DevToolsBrowserWindows(Concat({"127.0.0.1:", std::to_string(UnusedPort())}))
-                     .AnyWindowExists());
+    EXPECT_FALSE(DevToolsBrowserWindows(UnusedAuthority()).AnyWindowExists());
 }
 
 TEST(DevToolsEndpoint, OnlyAMalformedSettingFailsAtStartUp) {

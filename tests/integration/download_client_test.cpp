@@ -108,8 +108,7 @@ TEST_F(RealDownload, StoresTheFinalBodyOrReportsTheFailure) {
 TEST_F(RealDownload, ReportsLocalFailuresAs404) {
     server.Serve("/a.asf", [](const auto& connection) { connection.Reset(); });
     const std::pair<std::string, std::string> cases[] = {
-        {Concat({"http://127.0.0.1:", std::to_string(UnusedPort()), "/a.asf"}),
-         "404 - 연결 끊김 (에러 #10061)"},
+        {Concat({"http://", UnusedAuthority(), "/a.asf"}), "404 - 연결 끊김 (에러 #10061)"},
         {server.Url("/a.asf"), "404 - 상대방이 연결 리셋함 (에러 #10054)"},
         {"http://no-such-host.invalid/a.asf", kNoHost},
         {"http:///a.asf", kNoHost},

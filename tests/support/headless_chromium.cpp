@@ -38,7 +38,7 @@ HeadlessChromium::HeadlessChromium() : process_(CommandLine(profile_), profile_.
     std::string portFile;
     const bool listening = WaitFor(
         [&] { return Contains(portFile = ReadFile(profile_.Path("DevToolsActivePort")), "\n"); });
-    endpoint_ = "127.0.0.1:" + portFile.substr(0, portFile.find('\n'));
+    port_ = portFile.substr(0, portFile.find('\n'));
     if (!listening || !WaitFor([&] { return Contains(Command("list"), "about:blank"); })) {
         throw std::runtime_error("Chromium did not start: " + ReadFile(profile_.Path("log")));
     }
@@ -60,10 +60,7 @@ void HeadlessChromium::Activate(const std::string& id) const {
 }
 
 std::string HeadlessChromium::Evaluate(const std::string& id, const std::string& script) const {
-    const size_t colon = endpoint_.find(':');
-    DevToolsSocket socket(
-        {endpoint_.substr(0, colon), endpoint_.substr(colon + 1), std::chrono::seconds(30)},
-        "/devtools/page/" + id);
+    DevToolsSocket socket({"127.0.0.1", port_, std::chrono::seconds(30)}, "/devtools/page/" + id);
     const QJsonObject call{{"id", 1},
                            {"method", "Runtime.evaluate"},
                            {"params", QJsonObject{{"expression", script.c_str()}}}};
@@ -73,7 +70,7 @@ std::string HeadlessChromium::Evaluate(const std::string& id, const std::string&
 
 std::string HeadlessChromium::Command(const std::string& path) const {
     return RunCommand({"curl", "--silent", "--fail", "--noproxy", "*", "--request", "PUT",
-                       Concat({"http://", endpoint_, "/json/", path})});
+                       Concat({"http://", Endpoint(), "/json/", path})});
 }
 
 }  // namespace sonavel

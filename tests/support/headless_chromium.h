@@ -13,7 +13,7 @@ public:
     HeadlessChromium();
 
     // "127.0.0.1:<port>"
-    const std::string& Endpoint() const { return endpoint_; }
+    std::string Endpoint() const { return "127.0.0.1:" + port_; }
 
     // Opens a tab in front and waits until its page, frames included, has loaded. Returns its id.
     std::string Open(const std::string& url) const;
@@ -29,7 +29,7 @@ private:
 
     TestFolder profile_;
     ChildProcess process_;
-    std::string endpoint_;
+    std::string port_;
 };
 
 }  // namespace sonavel

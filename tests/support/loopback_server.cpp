@@ -23,11 +23,11 @@ int ListenOnFreePort() {
     return listener;
 }
 
-int PortOf(int socket) {
+std::string AuthorityOf(int socket) {
     sockaddr_in address{};
     socklen_t size = sizeof address;
     getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
-    return ntohs(address.sin_port);
+    return Concat({"127.0.0.1:", std::to_string(ntohs(address.sin_port))});
 }
 
 // Empty when the client leaves before the end of its request's head.
@@ -63,11 +63,11 @@ std::string RedirectAnswer(const std::string& location) {
     return HttpAnswer("moved", "302 Found", Concat({"Location: ", location, "\r\n"}));
 }
 
-int UnusedPort() {
+std::string UnusedAuthority() {
     const int listener = ListenOnFreePort();
-    const int port = PortOf(listener);
+    std::string authority = AuthorityOf(listener);
     close(listener);
-    return port;
+    return authority;
 }
 
 bool LoopbackServer::Connection::Send(std::string_view bytes) const {
@@ -112,7 +112,7 @@ void LoopbackServer::ServeAndStall(const std::string& target, std::string beginn
 }
 
 std::string LoopbackServer::Authority() const {
-    return Concat({"127.0.0.1:", std::to_string(PortOf(listener_))});
+    return AuthorityOf(listener_);
 }
 
 std::vector<std::string> LoopbackServer::Requests() const {

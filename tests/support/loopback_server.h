@@ -15,8 +15,8 @@ std::string HttpAnswer(const std::string& body, const std::string& status = "200
 std::string HtmlAnswer(const std::string& html);
 std::string RedirectAnswer(const std::string& location);
 
-// A loopback port that nothing listens on.
-int UnusedPort();
+// "127.0.0.1:<port>" for a port that nothing listens on.
+std::string UnusedAuthority();
 
 // An HTTP server on 127.0.0.1 that sends exactly the bytes it is told to, so it can also misbehave.
 class LoopbackServer {

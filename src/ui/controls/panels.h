@@ -18,13 +18,10 @@ public:
     void SetCaption(std::string_view caption);
 
     QColor ButtonFace() const { return palette().color(QPalette::Button); }
-    QColor Color() const { return color_; }
     void SetColor(const QColor& color);
 
     Bevel BevelOuter() const { return bevelOuter_; }
     void SetBevelOuter(Bevel bevel);
-
-    Bevel BevelInner() const { return bevelInner_; }
     void SetBevelInner(Bevel bevel);
 
 private:
