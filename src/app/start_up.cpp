@@ -21,6 +21,9 @@ int RunApplication(const std::function<Ports()>& makePorts, Dialogs& dialogs) {
     if (!RunGuarded(dialogs, [&] { frmMain = std::make_unique<TfrmMain>(makePorts()); })) {
         return EXIT_FAILURE;
     }
+    // Qt would only post a request to quit, and forget it when any inner event loop starts.
+    QObject::connect(qApp, &QApplication::lastWindowClosed, frmMain.get(),
+                     [] { QApplication::exit(EXIT_SUCCESS); });
     frmMain->show();
     return QApplication::exec();
 }

@@ -2,16 +2,23 @@
 #include "capture/address_rules.h"
 #include "capture/embed_scanner.h"
 #include "capture/param_scanner.h"
-#include "tags/size_presets.h"
 #include "text/text.h"
 #include "text/utf8.h"
 #include "ui/main_window.h"
+#include "ui/size_presets.h"
 
 namespace sonavel {
 
 namespace {
 
 constexpr size_t kShortestAddress = 6;
+
+// Stricter than IsMediaAddress, which is content with "htt".
+bool IsUsableAddress(std::string_view text) {
+    const std::string_view address = Trim(text);
+    return CharacterCount(address) >= kShortestAddress &&
+           (address.starts_with("mms") || address.starts_with("http"));
+}
 
 }  // namespace
 
@@ -27,6 +34,11 @@ void TfrmMain::WMHotKey() {
         return;
     }
 
+    // Not before the test above, which leaves the address field as it is.
+    state.CapturedRefs.clear();
+    // The last capture may have ended in an error between its passes.
+    state.FirstPass = true;
+
     bool found = CapturePass();
     if (!found && !state.FirstPass) {
         AddLog(" ▶ 일반 문서 탐색 실패.. 프레임 탐색 시작...");
@@ -35,8 +47,6 @@ void TfrmMain::WMHotKey() {
 
     if (found) {
         AddLog(" ▶ 주소 불러오기에 성공하였습니다.");
-        const std::string address(Trim(edurl->Text()));
-        if (!address.starts_with("mms") && !address.starts_with("http")) edurl->clear();
         raise();
         activateWindow();
     } else {
@@ -57,7 +67,7 @@ bool TfrmMain::CapturePass() {
         TakeAddress(
             NormalizeMediaAddress(CollectEmbedAddresses(state.PageSource, *capList), context));
     }
-    return CharacterCount(Trim(edurl->Text())) >= kShortestAddress;
+    return IsUsableAddress(edurl->Text());
 }
 
 // Puts the address into edurl, resolved unless the user wants addresses as they were found.

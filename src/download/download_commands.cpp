@@ -18,14 +18,15 @@ void TfrmMain::AskTitleNaming() {
 }
 
 void TfrmMain::btDownloadClick() {
+    if (TransferRuns()) return;
     AskTitleNaming();
-    dnUrl = edurl->Text();
-    state.BatchIndex = 1;
-    ShowCounter(1);
+    dnUrl = RefInAddressField();
+    state.BatchIndex = state.BatchTotal = 1;
+    ShowCounter();
 
-    if (IsPageAddress(dnUrl)) {
+    if (IsPageAddress(dnUrl.address)) {
         ports_.dialogs->ShowMessage("실 주소로 입력된 미디어만 다운받으실 수 있습니다.");
-    } else if (!IsMediaAddress(dnUrl)) {
+    } else if (!IsMediaAddress(dnUrl.address)) {
         ports_.dialogs->ShowMessage("올바른 URL이 아닙니다.");
     } else {
         state.BatchMode = false;
@@ -34,24 +35,25 @@ void TfrmMain::btDownloadClick() {
 }
 
 void TfrmMain::Panel7Click() {
-    if (capList->Count() == 0) return;
+    if (TransferRuns() || capList->Count() == 0) return;
     AskTitleNaming();
     if (!RequireDownloadFolder()) return;
     // The hotkey works while those dialogs are open, and a capture may have emptied the list.
     if (capList->Count() == 0) return;
 
-    TmpList.Assign(*capList);
+    // A copy, titles included: the batch does not depend on what later captures find.
+    TmpList = ListedRefs();
     state.BatchMode = true;
-    dnUrl = TmpList.TakeFirst();
-    state.BatchIndex = 1;
-    ShowCounter(capList->Count());
+    state.BatchIndex = 0;
+    state.BatchTotal = capList->Count();
+    TakeNextOfBatch();
     StartDownload();
 }
 
 // A running transfer goes on and becomes the batch's last.
 void TfrmMain::Shape11ContextPopup() {
     pnCount->SetCaption("");
-    TmpList.Clear();
+    TmpList.clear();
 }
 
 }  // namespace sonavel

@@ -1,21 +1,36 @@
 #include "download/file_names.h"
 
-#include <algorithm>
-
 #include "text/text.h"
+#include "text/utf8.h"
 
 namespace sonavel {
 namespace {
 
 constexpr std::string_view kSeparators = "/\\:";
 
-std::string WithoutSeparators(std::string piece) {
-    for (char separator : kSeparators) std::ranges::replace(piece, separator, '_');
-    return piece;
+bool IsUnfitForName(char32_t code) {
+    const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+    return control || (code < 0x80 && kSeparators.find(static_cast<char>(code)) != npos);
 }
 
-std::string Extension(std::string_view address) {
-    const std::string name = PlainFileName(address);
+std::string SafeName(std::string_view name) {
+    std::string safe;
+    while (!name.empty()) {
+        const auto [code, bytes] = FirstCharacter(name).value_or(Utf8Character{0xFFFD, 1});
+        const bool hidesFile = code == '.' && safe.empty();
+        safe += hidesFile || IsUnfitForName(code) ? "_" : name.substr(0, bytes);
+        name.remove_prefix(bytes);
+    }
+    return safe;
+}
+
+std::string_view LastElement(std::string_view address) {
+    const size_t separator = address.find_last_of(kSeparators);
+    return separator == npos ? address : address.substr(separator + 1);
+}
+
+std::string_view Extension(std::string_view address) {
+    const std::string_view name = LastElement(address);
     const size_t dot = name.rfind('.');
     return dot == npos ? "" : name.substr(dot);
 }
@@ -23,14 +38,14 @@ std::string Extension(std::string_view address) {
 }  // namespace
 
 std::string PlainFileName(std::string_view address) {
-    const size_t separator = address.find_last_of(kSeparators);
-    return std::string(separator == npos ? address : address.substr(separator + 1));
+    return SafeName(LastElement(address));
 }
 
 std::string TitledFileName(std::string_view title, std::string_view address) {
-    const TStringList pieces = SplitByDelimiter("＃", title);
-    return Concat({"[", WithoutSeparators(pieces.Get(0)), "]", WithoutSeparators(pieces.Get(1)),
-                   Extension(address)});
+    const TStringList pieces = SplitByDelimiter("＃", Trim(title));
+    if (pieces.Count() < 2) return PlainFileName(address);
+    return SafeName(
+        Concat({"[", Trim(pieces.Get(0)), "]", Trim(pieces.Get(1)), Extension(address)}));
 }
 
 TStringList SplitByDelimiter(std::string_view delimiter, std::string_view text) {

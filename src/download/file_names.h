@@ -1,5 +1,6 @@
-// The names of downloaded files. None of them holds a path separator, so whatever an address or a
-// title says, the file lies directly in the download folder.
+// The names of downloaded files. Path separators, control characters and a leading "." become "_",
+// so whatever an address or a title says, the file lies visibly and directly in the download
+// folder.
 #pragma once
 
 #include <string>
@@ -13,7 +14,7 @@ namespace sonavel {
 std::string PlainFileName(std::string_view address);
 
 // "[singer]song" and the address's extension, for the title "singer＃song".
-// Throws the list-index error when the title has no second piece.
+// The plain name when the title has no second piece.
 std::string TitledFileName(std::string_view title, std::string_view address);
 
 // The pieces between the delimiters; an empty last piece is left out.

@@ -1,5 +1,5 @@
 // Downloads dnUrl into the download folder and, in a batch, goes on with the queue. Every other
-// handler can run while the client waits, so the window's state is read afresh for each file.
+// handler can run while the client waits, so folder and queue are read afresh for each file.
 #include <QScopeGuard>
 
 #include "capture/address_rules.h"
@@ -18,8 +18,8 @@ std::string Kilobytes(int64_t bytes) {
 }  // namespace
 
 void TfrmMain::CheckAndStartDownload() {
-    if (IsBlank(dnUrl)) return;
-    if (IsPageAddress(dnUrl)) {
+    if (IsBlank(dnUrl.address)) return;
+    if (IsPageAddress(dnUrl.address)) {
         ports_.dialogs->ShowMessage("실제 주소가 아니면 다운로드 하실 수 없습니다.");
         return;
     }
@@ -27,31 +27,38 @@ void TfrmMain::CheckAndStartDownload() {
 }
 
 void TfrmMain::StartDownload() {
-    if (rcvdStream_) return;  // one transfer at a time
+    if (TransferRuns()) return;  // one transfer at a time
     // An entry that does not complete ends the batch and leaves the queue as it is.
     while (RequireDownloadFolder() && DownloadFile() && AdvanceBatch()) {
     }
 }
 
+bool TfrmMain::TransferRuns() const {
+    return rcvdStream_.has_value();
+}
+
 // True when the file has been received in full.
 bool TfrmMain::DownloadFile() {
-    const std::string url = dnUrl;
+    // In locals, so that the file written is the one that the question named.
+    const MediaRef ref = dnUrl;
     const std::string name =
-        state.TitleNaming ? TitledFileName(nl.Get(state.BatchIndex - 1), url) : PlainFileName(url);
-    state.TargetFile = state.DownloadFolder + name;
-    if (FileExists(state.TargetFile) && !AskToOverwrite(name)) return false;
+        state.TitleNaming ? TitledFileName(ref.Title(), ref.address) : PlainFileName(ref.address);
+    const std::string target = state.DownloadFolder + name;
+    if (FileExists(target) && !AskToOverwrite(name)) return false;
 
-    rcvdStream_.emplace(state.TargetFile);
+    state.TargetFile = target;
+    rcvdStream_.emplace(target);
     const auto release = qScopeGuard([this] { rcvdStream_.reset(); });
-    AddLog(" ▶ 다운로드중... " + state.TargetFile);
+    AddLog(" ▶ 다운로드중... " + target);
     try {
-        HttpCli1.Get(url, *rcvdStream_);
+        HttpCli1.Get(ref.requestAddress, *rcvdStream_);
     } catch (const EHttpException& failure) {
         AddLog(Concat({" ▶ 다운로드 실패 : 실패 코드 #", std::to_string(failure.StatusCode), " - ",
                        failure.what()}));
         AddLog("     주소가 올바르다면 다운로드 전용 프로그램 사용을 권장합니다.");
         return false;
     }
+    rcvdStream_->DropOldBytes();  // an empty body replaces the old file too
     AddLog(Concat({" ▶ 다운로드 완료!! ", Kilobytes(rcvdStream_->Size()), " 받음."}));
     return true;
 }
@@ -64,20 +71,26 @@ bool TfrmMain::AskToOverwrite(std::string_view fileName) {
 
 // After a completed file: true when the batch's next address is now in dnUrl.
 bool TfrmMain::AdvanceBatch() {
-    if (dnUrl.empty() || !state.BatchMode) return false;
-    if (TmpList.Count() == 0) {
+    if (!state.BatchMode) return false;
+    if (TmpList.empty()) {
         AddLog(" ▶ 리스트 다운로드 완료!! ");
         state.BatchMode = false;
         return false;
     }
-    dnUrl = TmpList.TakeFirst();
-    ++state.BatchIndex;
-    ShowCounter(capList->Count());
+    TakeNextOfBatch();
     return true;
 }
 
-void TfrmMain::ShowCounter(int total) {
-    pnCount->SetCaption(Concat({std::to_string(state.BatchIndex), " / ", std::to_string(total)}));
+void TfrmMain::TakeNextOfBatch() {
+    dnUrl = std::move(TmpList.front());
+    TmpList.pop_front();
+    ++state.BatchIndex;
+    ShowCounter();
+}
+
+void TfrmMain::ShowCounter() {
+    pnCount->SetCaption(
+        Concat({std::to_string(state.BatchIndex), " / ", std::to_string(state.BatchTotal)}));
 }
 
 void TfrmMain::HttpCli1DocData() {

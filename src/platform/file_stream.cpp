@@ -12,12 +12,12 @@
 namespace sonavel {
 namespace {
 
-// The lock comes first, so that a file another writer holds is not emptied under it.
-bool LockAndEmpty(int file) {
-    if (flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
-    // Only when there is something to cut: after any truncation, ext4 makes close() flush the file.
-    struct stat status {};
-    return fstat(file, &status) == 0 && (status.st_size == 0 || ftruncate(file, 0) == 0);
+bool HeldByAnotherWriter(int file) {
+    return flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+[[noreturn]] void ThrowWriteError() {
+    throw std::system_error(errno, std::generic_category(), "파일에 쓸 수 없음");
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ bool FileExists(const std::string& path) {
 
 TFileStream::TFileStream(const std::string& path)
     : file_(open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666)) {
-    if (file_ >= 0 && LockAndEmpty(file_)) return;
+    if (file_ >= 0 && !HeldByAnotherWriter(file_)) return;
     if (file_ >= 0) close(file_);
     throw std::runtime_error("Cannot create file " + path);
 }
@@ -39,12 +39,21 @@ TFileStream::~TFileStream() {
     close(file_);
 }
 
+void TFileStream::DropOldBytes() {
+    if (size_ > 0) return;  // they went with the first write
+    // Only when there is something to cut: after any truncation, ext4 makes close() flush the file.
+    struct stat status {};
+    if (fstat(file_, &status) != 0 || (status.st_size > 0 && ftruncate(file_, 0) != 0)) {
+        ThrowWriteError();
+    }
+}
+
 void TFileStream::Write(std::string_view bytes) {
+    DropOldBytes();
     while (!bytes.empty()) {
         const ssize_t written = write(file_, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
-        if (written < 0)
-            throw std::system_error(errno, std::generic_category(), "파일에 쓸 수 없음");
+        if (written < 0) ThrowWriteError();
         bytes.remove_prefix(written);
         size_ += written;
     }

@@ -9,11 +9,11 @@ namespace sonavel {
 // Whether something other than a folder has this path.
 bool FileExists(const std::string& path);
 
-// A file created anew for writing. Nothing is buffered, so a failed write shows at once.
+// A file that is written anew; an existing one keeps its bytes until the first write. Nothing is
+// buffered, so a failed write shows at once.
 class TFileStream {
 public:
-    // Empties an existing file, unless another TFileStream (of any process) holds it.
-    // Throws "Cannot create file <path>".
+    // Throws "Cannot create file <path>", also when another TFileStream (of any process) holds it.
     explicit TFileStream(const std::string& path);
     TFileStream(const TFileStream&) = delete;
     TFileStream& operator=(const TFileStream&) = delete;
@@ -21,6 +21,9 @@ public:
 
     // Writes all of `bytes` or throws.
     void Write(std::string_view bytes);
+
+    // Leaves only what has been written through this stream, be that nothing; or throws.
+    void DropOldBytes();
 
     int64_t Size() const { return size_; }
 

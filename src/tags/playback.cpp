@@ -11,7 +11,7 @@ void TfrmMain::Panel4Click() {
         return;
     }
     mp.Stop();
-    mp.Open(edurl->Text());
+    mp.Open(RefInAddressField().requestAddress);
 }
 
 void TfrmMain::Panel5Click() {

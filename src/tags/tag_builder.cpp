@@ -1,10 +1,10 @@
 // The tag options, and building and copying the tag.
 #include <algorithm>
 
-#include "tags/size_presets.h"
 #include "tags/tag_text.h"
 #include "text/text.h"
 #include "ui/main_window.h"
+#include "ui/size_presets.h"
 
 namespace sonavel {
 

@@ -50,12 +50,29 @@ std::string Convert(const char* from, const char* to, std::string_view input,
 }  // namespace
 
 std::string DecodeUtf8OrCp949(std::string_view bytes) {
-    if (IsValidUtf8(bytes)) return std::string(bytes);
+    return IsValidUtf8(bytes) ? std::string(bytes) : DecodeCp949(bytes);
+}
+
+std::string DecodeCp949(std::string_view bytes) {
     return Convert("CP949", "UTF-8", bytes, [](std::string_view rest) {
         // glibc consumes some faulty pairs before it complains; the markup behind them is sound.
         const bool consumed = rest.empty() || static_cast<unsigned char>(rest.front()) < 0x80;
         return Substitute{"\uFFFD", consumed ? 0u : 1u};
     });
+}
+
+std::string LowerCaseCp949(std::string_view bytes) {
+    std::string lowered(bytes);
+    for (size_t at = 0; at < lowered.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(lowered[at]);
+        const bool beginsPair = byte >= 0x81 && byte <= 0xFE;
+        if (beginsPair) {
+            ++at;
+        } else {
+            lowered[at] = LowerCase(lowered[at]);
+        }
+    }
+    return lowered;
 }
 
 std::string EncodeHtmlAsCp949(std::string_view html) {

@@ -13,15 +13,4 @@ std::string TStrings::Get(int index) const {
     return Entry(index);
 }
 
-void TStrings::Assign(const TStrings& source) {
-    Clear();
-    for (int i = 0; i < source.Count(); ++i) Add(source.Get(i));
-}
-
-std::string TStringList::TakeFirst() {
-    std::string first = Get(0);
-    entries_.pop_front();
-    return first;
-}
-
 }  // namespace sonavel

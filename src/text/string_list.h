@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sonavel {
 
@@ -18,9 +18,6 @@ public:
     // Throws the list-index error when there is no such entry.
     std::string Get(int index) const;
 
-    // Replaces all entries by a copy of another list's.
-    void Assign(const TStrings& source);
-
 private:
     virtual std::string Entry(int validIndex) const = 0;
 };
@@ -31,13 +28,10 @@ public:
     void Add(std::string_view text) override { entries_.emplace_back(text); }
     void Clear() override { entries_.clear(); }
 
-    // Removes and returns the first entry; throws the list-index error when there is none.
-    std::string TakeFirst();
-
 private:
     std::string Entry(int validIndex) const override { return entries_[validIndex]; }
 
-    std::deque<std::string> entries_;
+    std::vector<std::string> entries_;
 };
 
 }  // namespace sonavel

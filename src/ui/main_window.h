@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QWidget>
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -52,14 +53,6 @@ public:
     // capture/browser_reader.cpp
     std::string ReadBrowserSource();
     std::string ReadDocumentSource(WebBrowser* browser);
-
-    // capture/window_scanners.cpp
-    static std::string ExtractSrcAttribute(std::string_view page, std::string_view startMarker,
-                                           std::string_view endMarker);
-    static void CollectMediaBetween(std::string_view text, std::string_view startMarker,
-                                    std::string_view endMarker, TStrings& list);
-    static void CollectBetween(std::string_view text, std::string_view startMarker,
-                               std::string_view endMarker, TStrings& list);
 
     // capture/playlist_resolver.cpp
     std::string ResolveRealAddress(const std::string& address);
@@ -142,9 +135,9 @@ public:
         *Shape10, *Shape11;
 
     // Never shown
-    TStringList nl;       // the playlist's titles
-    TStringList TmpList;  // the addresses that a batch has still to fetch
-    std::string dnUrl;    // the address being fetched
+    TStringList nl;  // all titles of the playlist; while it has none, title naming is not offered
+    std::deque<MediaRef> TmpList;  // what a batch has still to fetch
+    MediaRef dnUrl;                // what is being fetched
 
 private:
     // ui/main_window_controls.cpp
@@ -176,6 +169,10 @@ private:
     // capture/playlist_resolver.cpp
     std::string FetchPlaylist(const std::string& address);
 
+    // capture/captured_refs.cpp
+    std::deque<MediaRef> ListedRefs() const;
+    MediaRef RefInAddressField() const;
+
     // capture/capture.cpp
     bool CapturePass();
     void TakeAddress(const std::string& address);
@@ -188,10 +185,12 @@ private:
     bool RequireDownloadFolder();
 
     // download/file_transfer.cpp
+    bool TransferRuns() const;
     bool DownloadFile();
     bool AskToOverwrite(std::string_view fileName);
     bool AdvanceBatch();
-    void ShowCounter(int total);
+    void TakeNextOfBatch();
+    void ShowCounter();
 
     // download/download_commands.cpp
     void AskTitleNaming();

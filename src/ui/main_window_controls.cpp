@@ -1,12 +1,12 @@
 // The main window's controls: their places and start values.
 #include "platform/jpeg/jpeg_decoder.h"
 #include "settings.h"
-#include "tags/size_presets.h"
 #include "text/text.h"
 #include "ui/banner.h"
 #include "ui/controls/look.h"
 #include "ui/controls/place.h"
 #include "ui/main_window.h"
+#include "ui/size_presets.h"
 
 namespace sonavel {
 

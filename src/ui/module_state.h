@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "text/media_ref.h"
 
 namespace sonavel {
 
@@ -11,6 +14,8 @@ struct ModuleState {
     bool FirstPass = false;
     // The page text of the current capture pass.
     std::string PageSource;
+    // The refs of the playlists that the last capture resolved.
+    std::vector<MediaRef> CapturedRefs;
 
     // Ends in "/"; empty while no folder is chosen.
     std::string DownloadFolder;
@@ -22,6 +27,8 @@ struct ModuleState {
     bool BatchMode = false;
     // The number of the current download within its command, from 1.
     int32_t BatchIndex = 0;
+    // The number of downloads that the command started with.
+    int32_t BatchTotal = 0;
 };
 
 }  // namespace sonavel

@@ -63,6 +63,20 @@ TEST_F(X11Hotkey, FailsForAKeyThatARivalHoldsAndGivesBackWhatItTook) {
     EXPECT_TRUE(rival.Grab(XK_F10, XCB_MOD_MASK_ANY));
 }
 
+TEST_F(X11Hotkey, APressThatStillWaitsIsDroppedWithTheKey) {
+    ASSERT_TRUE(hotkeys->RegisterHotKey(id, kKeyF12));
+    hotkeys->OnHotKey = [&] {
+        ++presses;
+        hotkeys->UnregisterHotKey(id);
+    };
+    // No events are dispatched meanwhile, as during a capture.
+    ASSERT_EQ(std::system("xdotool key F12 F12"), 0);
+    hotkeys->GlobalAddAtom("sonavel");  // a round trip, behind which both presses have arrived
+    ASSERT_TRUE(WaitFor([&] { return presses > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(presses, 1);
+}
+
 TEST_F(X11Hotkey, IsDeliveredInsideAMessageBox) {
     ASSERT_TRUE(hotkeys->RegisterHotKey(id, kKeyF12));
     hotkeys->OnHotKey = [&] {

@@ -7,6 +7,7 @@
 #include "platform/curl/curl_download_client.h"
 #include "support/download_test.h"
 #include "support/loopback_server.h"
+#include "support/markup.h"
 
 namespace sonavel {
 
@@ -94,6 +95,7 @@ TEST_F(RealDownload, StoresTheFinalBodyOrReportsTheFailure) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LoopbackServer faulty;
+        std::filesystem::remove(folder.Path("a.asf"));
         faulty.Serve("/a.asf", c.answer);
         faulty.Serve("/dir/b", RedirectAnswer(faulty.Url("/c d")));
         faulty.Serve("/c%20d", HttpAnswer("final"));
@@ -116,6 +118,49 @@ TEST_F(RealDownload, ReportsLocalFailuresAs404) {
     for (const auto& [address, failure] : cases) {
         Download(address);
         ExpectOutcome("", failure);
+    }
+}
+
+TEST_F(RealDownload, AnOldFileKeepsItsBytesUntilASuccessfulAnswerBringsNewOnes) {
+    const std::string old = "the older and longer file";
+    const struct {
+        std::string answer, bytes, failure;
+    } cases[] = {
+        {HttpAnswer("sorry", "404 Not Found"), old, "404 - Not Found"},
+        {RedirectAnswer("http://" + UnusedAuthority()), old, "404 - 연결 끊김 (에러 #10061)"},
+        {"HTTP/1.0 200 OK\r\nContent-Length: 8\r\n\r\n", old, kBrokenOff},
+        {kHalfAnAnswer, "half", kBrokenOff},
+        {HttpAnswer(""), "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        folder.Write("a.asf", old);
+        server.Serve("/a.asf", c.answer);
+        Download(server.Url("/a.asf"));
+        ExpectOutcome(c.bytes, c.failure);
+    }
+
+    folder.Write("a.asf", old);
+    server.ServeAndStall("/a.asf", "");
+    When([&] { return server.Requests().size() > std::size(cases); }, [&] { Click(w->Panel8); });
+    Download(server.Url("/a.asf"));
+    ExpectOutcome(old, kStopped);
+}
+
+TEST_F(RealDownload, RequestsAKoreanAddressInTheBytesOfItsPlaylist) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/\xB3\xEB\xB7\xA1.wma", "/%B3%EB%B7%A1.wma"},
+        {"/노래.wma", "/%EB%85%B8%EB%9E%98.wma"},
+    };
+    for (const auto& [path, target] : cases) {
+        server.Serve(target, HttpAnswer(target));
+        CapturePlaylist(Ref(server.Url(path)));
+        EXPECT_EQ(Items(*w->capList), Texts{server.Url("/노래.wma")});
+        for (TPanelButton* command : {w->btDownload, w->Panel7}) {
+            folder.Write("노래.wma", "old");
+            Click(command);
+            EXPECT_EQ(folder.Content(), (Files{{"노래.wma", target}}));
+        }
     }
 }
 

@@ -65,7 +65,7 @@ TEST_F(PlaylistResolver, CollectsRefsAndTitlesInLowerCase) {
     EXPECT_EQ(
         Resolve(HttpAnswer(lines[0] + "\n" + lines[1] + "\r\n" + lines[2] + "\0<title>x</title>"s)),
         "mms://a/1.asf");
-    EXPECT_EQ(Items(*w->capList), (Texts{"mms://a/1.asf", "http://a/2.wma?x&y"}));
+    EXPECT_EQ(Items(*w->capList), (Texts{"mms://a/1.asf", "http://a/2.wma?x&y", "mms://a/3.asf"}));
     EXPECT_EQ(Items(w->nl), (Texts{"my list", " 가수\r\n＃song"}));
     EXPECT_EQ(Viewer(),
               ViewerEntry(kPlaylistHeader, Concat({lines[0], "\n", ReplaceAll(lines[1], "\r", "\n"),

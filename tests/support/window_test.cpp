@@ -2,6 +2,8 @@
 
 #include <QAbstractItemView>
 
+#include "support/markup.h"
+
 namespace sonavel {
 
 void Choose(TComboBox* box, const std::string& entry) {
@@ -16,6 +18,12 @@ void WindowTest::Open() {
     w = std::make_unique<TfrmMain>(ports);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get(), 30'000));
+}
+
+void WindowTest::CapturePlaylist(const std::string& reply) {
+    fakes.playlistClient.replies["http://a/list.asp"] = reply;
+    fakes.browser.windows = {{UrlParam("http://a/list.asp")}};
+    fakes.hotkeys.Press();
 }
 
 }  // namespace sonavel

@@ -28,6 +28,9 @@ class WindowTest : public testing::Test {
 protected:
     void Open();
 
+    // The hotkey on a page whose player names a playlist page, which gives this reply.
+    void CapturePlaylist(const std::string& reply);
+
     Texts Log() const { return Items(*w->Logbox); }
     std::string Viewer() const { return w->frmSrc->mmmsrc->Text(); }
 

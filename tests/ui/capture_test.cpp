@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "support/log_lines.h"
+#include "support/markup.h"
 #include "support/window_test.h"
 
 namespace sonavel {
@@ -10,10 +11,6 @@ namespace sonavel {
 namespace {
 
 const std::string kSearching = SearchingLine(FakeDocument{}.url);
-
-std::string UrlParam(const std::string& address) {
-    return Concat({"<param name=\"url\" value=\"", address, "\">"});
-}
 
 class Capture : public WindowTest {
 protected:
@@ -59,7 +56,10 @@ TEST_F(Capture, FindsTheAddressInOneOrTwoPasses) {
         {{"<p>"}, "", {kNothingFoundLine}},
         {{UrlParam("mms:5")}, "", {kNothingFoundLine}},
         {{UrlParam("mms:/6")}, "mms:/6", {kFoundLine}},
-        {{UrlParam("httx://a/b")}, "", {kFoundLine}},
+        {{UrlParam("httx://a/b")}, "", {kNothingFoundLine}},
+        {{UrlParam("httx://a/b"), {UrlParam("mms://f/1")}},
+         "mms://f/1",
+         {kFrameSearchLine, FrameCountLine(1), FrameLine(1), kFoundLine}},
         {{embed, {UrlParam("mms://f/1")}}, "mms://e/1.asf?a&b", {kFoundLine}},
         {{"<frame>", {"<p>", UrlParam("mms://f/1")}},
          "mms://f/1",
@@ -119,16 +119,16 @@ TEST_F(Capture, NeverMakesAThirdPass) {
     EXPECT_TRUE(w->state.FirstPass);
 }
 
-TEST_F(Capture, AnUncaughtErrorIsReportedAndLeavesThePassFlag) {
+TEST_F(Capture, AnUncaughtErrorIsReportedAndTheNextCaptureBeginsWithTheTopDocument) {
     BeforeRead("body", 1, [] { throw std::runtime_error("No body"); });
     w->edurl->SetText("mms://left/over");
-    PressHotkeyOn({"<frame>", {UrlParam("mms://f/1")}});
+    PressHotkeyOn({UrlParam("mms://top/1"), {"<p>"}});
     EXPECT_EQ(fakes.dialogs.shown, Texts{"error: No body."});
     EXPECT_EQ(w->edurl->Text(), "mms://left/over");
-    EXPECT_FALSE(w->state.FirstPass);
 
     fakes.hotkeys.Press();
-    EXPECT_EQ(Log(), (Texts{FrameCountLine(1), FrameLine(1), kFoundLine}));
+    EXPECT_EQ(Log(), (Texts{kSearching, kFoundLine}));
+    EXPECT_EQ(w->edurl->Text(), "mms://top/1");
 }
 
 TEST_F(Capture, RunsInsideTheWarningBoxOfAnotherWhichThenGoesOn) {
@@ -177,8 +177,8 @@ TEST_F(Capture, NewJobRestoresTheDefaultsAndKeepsTheRest) {
         Click(option);
     }
     Choose(w->cbsize, "사용자 지정");
-    Fill(w->TmpList, {"queued"});
-    w->dnUrl = "fetching";
+    w->TmpList = {MediaRef::Bare("queued")};
+    w->dnUrl = MediaRef::Bare("fetching");
     w->state.DownloadFolder = "/music/";
     w->pnCount->SetCaption("1 / 2");
 
@@ -195,8 +195,8 @@ TEST_F(Capture, NewJobRestoresTheDefaultsAndKeepsTheRest) {
                 testing::UnorderedElementsAre("rb_bg", "cb_autoplay", "rb_once", "rbr", "ckMPnew"));
     EXPECT_FALSE(w->cbsize->isEnabled());
     EXPECT_TRUE(w->edw->isEnabled());
-    EXPECT_EQ((Texts{w->nl.Get(0), w->TmpList.Get(0), w->dnUrl, w->state.DownloadFolder,
-                     w->pnCount->Caption()}),
+    EXPECT_EQ((Texts{w->nl.Get(0), w->TmpList.at(0).address, w->dnUrl.address,
+                     w->state.DownloadFolder, w->pnCount->Caption()}),
               (Texts{"t", "queued", "fetching", "/music/", "1 / 2"}));
     EXPECT_EQ(Log().back(), kFoundLine);
     EXPECT_NE(Viewer(), "");

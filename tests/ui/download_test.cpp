@@ -2,6 +2,7 @@
 
 #include "settings.h"
 #include "support/download_test.h"
+#include "support/markup.h"
 
 namespace sonavel {
 
@@ -57,13 +58,13 @@ TEST_F(Downloads, RefusedAddressesStillSetTheCounter) {
         w->pnCount->SetCaption("");
         Download(address);
         EXPECT_EQ(fakes.dialogs.shown.back(), message);
-        EXPECT_EQ(w->dnUrl, address);
+        EXPECT_EQ(w->dnUrl.address, address);
         EXPECT_EQ(w->pnCount->Caption(), "1 / 1");
     }
     EXPECT_TRUE(w->state.BatchMode);
 
     w->CheckAndStartDownload();
-    w->dnUrl = "http://a/b.asp";
+    w->dnUrl = MediaRef::Bare("http://a/b.asp");
     w->CheckAndStartDownload();
     EXPECT_EQ(fakes.dialogs.shown.back(), "message: 실제 주소가 아니면 다운로드 하실 수 없습니다.");
     EXPECT_EQ(client.requests, Texts{});
@@ -115,7 +116,8 @@ TEST_F(Downloads, OverwritesOnlyAfterYes) {
 TEST_F(Downloads, ATargetThatCannotBeCreatedIsReportedBeforeAnyRequest) {
     TFileStream heldElsewhere(folder.Path("1.asf"));
     heldElsewhere.Write("held");
-    for (const std::string name : {"", "..", "1.asf"}) {
+    std::filesystem::create_directory(folder.Path("album"));
+    for (const std::string name : {"", "album", "1.asf"}) {
         Download(kSite + name);
         EXPECT_THAT(fakes.dialogs.shown.back(),
                     testing::StartsWith("error: Cannot create file " + folder.Path(name)));
@@ -123,37 +125,62 @@ TEST_F(Downloads, ATargetThatCannotBeCreatedIsReportedBeforeAnyRequest) {
     EXPECT_EQ(client.requests, Texts{});
     EXPECT_EQ(Log(), Texts{});
     Download(kThree[1]);
-    EXPECT_EQ(folder.Content(), (Files{{"1.asf", "held"}, {"2.asf", "two"}}));
+    EXPECT_EQ(folder.Content(), (Files{{"1.asf", "held"}, {"2.asf", "two"}, {"album", ""}}));
 }
 
-TEST_F(Downloads, NamesTheFileAfterTheFirstTitle) {
+TEST_F(Downloads, NamesTheFileAfterTheTitleOfItsAddress) {
     client.files[kSite + "stream"] = client.files["http://other/1.asf"] = "one";
+    const std::string titled = Entry(Title("A＃B") + Ref(kThree[0]));
     const struct {
-        Texts titles;
-        std::string address;
+        std::string playlist, address;
         bool answer;
         std::string file;
         Texts shown{kTitleQuestion};
     } cases[] = {
-        {{"A＃B", "C＃D"}, kThree[0], true, "[A]B.asf"},
-        {{"＃B"}, kThree[0], true, "[]B.asf"},
-        {{"A＃B＃C"}, kThree[0], true, "[A]B.asf"},
-        {{"A＃B"}, kSite + "stream", true, "[A]B"},
-        {{"A＃B"}, "http://other/1.asf", true, "1.asf", {}},
-        {{"A＃B"}, kThree[0], false, "1.asf"},
-        {{}, kThree[0], true, "1.asf", {}},
-        {{"A"}, kThree[0], true, "", {kTitleQuestion, "error: List index out of bounds (1)"}},
+        {Entry(Title("C＃D") + Ref(kThree[1])) + titled, kThree[0], true, "[a]b.asf"},
+        {titled, kSite + "stream", true, "stream"},
+        {Entry(Title("A") + Ref(kThree[0])), kThree[0], true, "1.asf"},
+        {Title("A＃B") + Entry(Ref(kThree[0])), kThree[0], true, "1.asf"},
+        {titled, kThree[0], false, "1.asf"},
+        {titled, "http://other/1.asf", true, "1.asf", {}},
+        {Ref(kThree[0]), kThree[0], true, "1.asf", {}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.playlist);
         const TestFolder target;
         w->state.DownloadFolder = target.Path("");
-        Fill(w->nl, c.titles);
+        CapturePlaylist(c.playlist);
         fakes.dialogs.answersYes = c.answer;
         fakes.dialogs.shown.clear();
         Download(c.address);
-        EXPECT_EQ(target.Content(), (c.file.empty() ? Files{} : Files{{c.file, "one"}}));
+        EXPECT_EQ(target.Content(), (Files{{c.file, "one"}}));
         EXPECT_EQ(fakes.dialogs.shown, c.shown);
     }
+}
+
+TEST_F(Downloads, AnAddressListedTwiceHasTheTitleOfTheLineChosen) {
+    CapturePlaylist(Entry(Title("a＃1") + Ref(kThree[0])) + Entry(Title("a＃2") + Ref(kThree[0])));
+    w->capList->SetItemIndex(1);
+    Click(w->btDownload);
+    EXPECT_EQ(folder.Content(), (Files{{"[a]2.asf", "one"}}));
+}
+
+TEST_F(Downloads, ABatchKeepsItsOwnTitlesAndTotalThroughACapture) {
+    CapturePlaylist(Title("my list") + Entry(Title("a＃1") + Ref(kThree[0])) +
+                    Entry(Ref(kThree[1])) + Entry(Ref(kThree[2]) + Title("a＃3")));
+    client.halfway = [&] { CapturePlaylist(Entry(Title("new＃list") + Ref(kThree[2]))); };
+    Click(w->Panel7);
+    EXPECT_EQ(folder.Content(),
+              (Files{{"[a]1.asf", "one"}, {"2.asf", "two"}, {"[a]3.asf", "three"}}));
+    EXPECT_EQ(w->pnCount->Caption(), "3 / 3");
+}
+
+TEST_F(Downloads, ACaptureDuringItsDialogsDoesNotChangeADownload) {
+    folder.Write("[a]1.asf", "old");
+    CapturePlaylist(Entry(Title("a＃1") + Ref(kThree[0])));
+    fakes.folderDialog.whileOpen = [&] { CapturePlaylist(Entry(Title("b＃2") + Ref(kThree[1]))); };
+    Click(w->btDownload);
+    EXPECT_EQ(folder.Content(), (Files{{"[a]1.asf", "one"}}));
 }
 
 TEST_F(Downloads, ABatchFetchesTheWholeListInOrder) {
@@ -176,11 +203,64 @@ TEST_F(Downloads, AFailedEntryEndsTheBatchWhereItStands) {
                             DownloadFailedLine("404 - Not Found"), kAdviceLine}));
     EXPECT_EQ(w->pnCount->Caption(), "2 / 3");
     EXPECT_TRUE(w->state.BatchMode);
-    EXPECT_EQ(Items(w->TmpList), Texts{kThree[2]});
+    ASSERT_EQ(w->TmpList.size(), 1u);
+    EXPECT_EQ(w->TmpList.front().address, kThree[2]);
 
     // A single download afterwards does not pick up the rest of the queue.
     Download(kThree[0]);
     EXPECT_EQ(folder.Content(), (Files{{"1.asf", "one"}, {"2.asf", ""}}));
+    EXPECT_EQ(w->pnCount->Caption(), "1 / 1");
+
+    // Nor does a new batch.
+    client.requests.clear();
+    DownloadAll({kThree[0]});
+    EXPECT_EQ(client.requests, Texts{kThree[0]});
+}
+
+TEST_F(Downloads, NoAtTheOverwriteQuestionEndsTheBatch) {
+    folder.Write("2.asf", "old");
+    fakes.dialogs.answersYes = false;
+    DownloadAll(kThree);
+    EXPECT_EQ(folder.Content(), (Files{{"1.asf", "one"}, {"2.asf", "old"}}));
+    EXPECT_EQ(Log(), (Texts{Downloading("1.asf"), DownloadedLine(0)}));
+}
+
+TEST_F(Downloads, AFolderChosenDuringABatchAppliesFromTheNextEntry) {
+    const TestFolder other;
+    client.halfway = [&] {
+        fakes.folderDialog.answer = other.Path();
+        Click(w->Panel6);
+    };
+    DownloadAll(kThree);
+    EXPECT_EQ(folder.Content(), (Files{{"1.asf", "one"}}));
+    EXPECT_EQ(other.Content(), (Files{{"2.asf", "two"}, {"3.asf", "three"}}));
+}
+
+TEST_F(Downloads, StartCommandsDuringATransferAreIgnored) {
+    CapturePlaylist(Entry(Title("a＃1") + Ref(kThree[0])) + Entry(Title("a＃2") + Ref(kThree[1])));
+    const struct {
+        TPanelButton *first, *second;
+        Files files;
+        std::string counter, lastLine;
+    } cases[] = {
+        {w->btDownload, w->Panel7, {{"[a]1.asf", "one"}}, "1 / 1", DownloadedLine(0)},
+        {w->Panel7,
+         w->btDownload,
+         {{"[a]1.asf", "one"}, {"[a]2.asf", "two"}},
+         "2 / 2",
+         kBatchDoneLine},
+    };
+    for (const auto& c : cases) {
+        const TestFolder target;
+        w->state.DownloadFolder = target.Path("");
+        fakes.dialogs.shown.clear();
+        client.halfway = [&] { Click(c.second); };
+        Click(c.first);
+        EXPECT_EQ(target.Content(), c.files);
+        EXPECT_EQ(fakes.dialogs.shown, Texts{kTitleQuestion});
+        EXPECT_EQ(w->pnCount->Caption(), c.counter);
+        EXPECT_EQ(Log().back(), c.lastLine);
+    }
 }
 
 TEST_F(Downloads, ARightClickOnTheStopButtonOrItsFrameDropsTheQueue) {

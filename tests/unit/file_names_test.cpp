@@ -15,12 +15,26 @@ TEST(FileNames, PlainNameIsTheLastElement) {
         {"http://host:8080", "8080"},
         {"http://a/b/", ""},
         {"http", "http"},
+        {"http://a/.xsessionrc", "_xsessionrc"},
+        {"http://a/..", "_."},
+        {"http://a/b\r\n\x7F\u0085c.asf", "b____c.asf"},
     };
     for (const auto& [address, name] : cases) EXPECT_EQ(PlainFileName(address), name);
 }
 
 TEST(FileNames, TitledNameCannotLeaveTheFolder) {
     EXPECT_EQ(TitledFileName("../a:b＃/../c\\d", "http://h/x.y.wma"), "[.._a_b]_.._c_d.wma");
+}
+
+TEST(FileNames, TitledNameNeedsTwoPiecesAndTrimsThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"A＃B＃C", "[A]B.wma"}, {"＃B", "[]B.wma"},   {"\r\n A ＃\tB\r\nC\r\n", "[A]B__C.wma"},
+        {"A", "x.wma"},          {"A＃\r\n", "x.wma"}, {"", "x.wma"},
+    };
+    for (const auto& [title, name] : cases)
+        EXPECT_EQ(TitledFileName(title, "http://h/x.wma"), name);
+    EXPECT_EQ(TitledFileName("A＃B", "http://h.example/stream"), "[A]B");
+    EXPECT_EQ(TitledFileName("A＃B", "http://h/x.w\nma"), "[A]B.w_ma");
 }
 
 TEST(FileNames, SplitDropsOnlyAnEmptyLastPiece) {

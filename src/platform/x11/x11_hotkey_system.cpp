@@ -92,7 +92,8 @@ private:
             QMetaObject::invokeMethod(
                 &receiver_,
                 [this] {
-                    if (OnHotKey) OnHotKey();
+                    // The key may have been given back while the press waited.
+                    if (!grabs_.empty() && OnHotKey) OnHotKey();
                 },
                 Qt::QueuedConnection);
         }

@@ -51,7 +51,7 @@ void TPanelButton::mouseReleaseEvent(QMouseEvent* event) {
     QMetaObject::invokeMethod(
         this,
         [this, clicked = CompletesClick(*event, *this)] {
-            if (clicked) Fire(OnClick);
+            if (clicked && TakesClicks(*this)) Fire(OnClick);
             Fire(OnMouseUp);
         },
         Qt::QueuedConnection);

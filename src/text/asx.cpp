@@ -1,0 +1,118 @@
+#include "text/asx.h"
+
+#include <algorithm>
+
+#include "text/address_text.h"
+#include "text/between.h"
+#include "text/cp949.h"
+#include "text/text.h"
+#include "text/utf8.h"
+
+// The markup is searched in the undecoded bytes, so that each address keeps its own. That is safe
+// in CP949 too, where no character ends in the byte of a quote, a bracket or a slash.
+namespace sonavel {
+namespace {
+
+// The next "<entry" or "</entry" tag; "<entryref" is another element.
+size_t FindEntryTag(std::string_view text, size_t from) {
+    constexpr std::string_view kName = "entry";
+    for (size_t at = from; (at = text.find('<', at)) != npos; ++at) {
+        std::string_view tag = text.substr(at + 1);
+        if (tag.starts_with('/')) tag.remove_prefix(1);
+        if (!tag.starts_with(kName)) continue;
+        const std::string_view behindName = tag.substr(kName.size(), 1);
+        if (behindName == ">" || IsBlank(behindName)) return at;
+    }
+    return npos;
+}
+
+// Whether the entry tag that `text` begins with has content: it is no end tag and no "<entry />".
+bool OpensEntry(std::string_view text) {
+    return !text.starts_with("</") && !text.substr(0, text.find('>')).ends_with('/');
+}
+
+class RefReader {
+public:
+    RefReader(bool cp949, AddressFilter wanted) : cp949_(cp949), wanted_(wanted) {}
+
+    std::vector<MediaRef> Read(std::string_view playlist) const {
+        size_t tag = FindEntryTag(playlist, 0);
+        if (tag == npos) return PairedByOrder(playlist);
+
+        // From one entry tag to the next, so an entry that is never closed ends at the next one.
+        std::vector<MediaRef> refs = Refs(playlist.substr(0, tag));
+        while (tag != npos) {
+            const size_t next = FindEntryTag(playlist, tag + 1);
+            const std::string_view stretch = playlist.substr(tag, next - tag);
+            const auto titles = OpensEntry(stretch) ? Titles(stretch) : TitleList{};
+            for (MediaRef& ref : Refs(stretch)) {
+                if (!titles.empty()) ref.title = titles.front();
+                refs.push_back(std::move(ref));
+            }
+            tag = next;
+        }
+        return refs;
+    }
+
+private:
+    using TitleList = std::vector<std::shared_ptr<const std::string>>;
+
+    std::vector<MediaRef> PairedByOrder(std::string_view playlist) const {
+        std::vector<MediaRef> refs = Refs(playlist);
+        const TitleList titles = Titles(playlist);
+        for (size_t i = 0; i < std::min(refs.size(), titles.size()); ++i) refs[i].title = titles[i];
+        return refs;
+    }
+
+    std::vector<MediaRef> Refs(std::string_view text) const {
+        constexpr std::string_view kStart = "<ref href=\"";
+        std::vector<MediaRef> refs;
+        for (size_t at; (at = text.find(kStart)) != npos;) {
+            text.remove_prefix(at + kStart.size());
+            // A tag before the closing quote means that the quote is missing.
+            const size_t end = text.find_first_of("\"<");
+            if (end == npos || text[end] != '"') continue;
+
+            const std::string bytes = ReplaceAll(text.substr(0, end), "&amp;", "&");
+            std::string address = Decode(bytes);
+            if (wanted_(address)) refs.push_back({std::move(address), RequestAddress(bytes), {}});
+        }
+        return refs;
+    }
+
+    TitleList Titles(std::string_view text) const {
+        TitleList titles;
+        ForEachBetween(text, "<title>", "</title>", [&](std::string_view title) {
+            if (!IsBlank(title)) titles.push_back(std::make_shared<std::string>(Decode(title)));
+        });
+        return titles;
+    }
+
+    // A Korean host name is looked up by its characters; only the path goes out as bytes.
+    std::string RequestAddress(std::string_view bytes) const {
+        if (!cp949_) return std::string(bytes);
+        const auto [scheme, host, path] = SplitAddress(Trim(bytes));
+        return Concat({scheme, Decode(host), PercentEncodeUnsafeBytes(path)});
+    }
+
+    std::string Decode(std::string_view bytes) const {
+        return cp949_ ? DecodeCp949(bytes) : std::string(bytes);
+    }
+
+    bool cp949_;
+    AddressFilter wanted_;
+};
+
+}  // namespace
+
+std::string PlaylistBytes(std::string_view reply) {
+    return WithCrLfLines(reply.substr(0, reply.find('\0')));
+}
+
+std::vector<MediaRef> ReadAsxRefs(std::string_view playlistBytes, AddressFilter wanted) {
+    const bool cp949 = !IsValidUtf8(playlistBytes);
+    return RefReader(cp949, wanted)
+        .Read(cp949 ? LowerCaseCp949(playlistBytes) : LowerCase(playlistBytes));
+}
+
+}  // namespace sonavel
