@@ -1,6 +1,8 @@
 #include "app/start_up.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <cstdlib>
 
 #include "platform/qt/qt_text.h"
@@ -11,8 +13,22 @@
 
 namespace sonavel {
 
+namespace {
+
+// Qt's own texts: the boxes' buttons, the folder dialog and the edit menus. They stay English when
+// the translation is not installed.
+void LoadKoreanTranslation() {
+    auto* korean = new QTranslator(qApp);
+    if (korean->load("qtbase_ko", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(korean);
+    }
+}
+
+}  // namespace
+
 void InitializeApplication() {
     QApplication::setApplicationName(ToQString(kApplicationTitle));
+    LoadKoreanTranslation();
     ApplyApplicationLook();
 }
 

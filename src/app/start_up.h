@@ -6,7 +6,7 @@
 
 namespace sonavel {
 
-// Gives the QApplication its title and look.
+// Gives the QApplication its title, language and look.
 void InitializeApplication();
 
 // Makes the windows and dispatches events until the main window has been closed. When they cannot

@@ -26,10 +26,6 @@ bool IsMediaAddress(std::string_view text) {
     return text.starts_with("mms") || text.starts_with("htt");
 }
 
-bool IsPageAddress(std::string_view text) {
-    return ContainsAny(text, {".htm", ".asp", ".php", ".cgi", ".jsp"});
-}
-
 std::string NormalizeMediaAddress(std::string_view text, const ScanContext& context) {
     std::string address = ReplaceAll(text, "&amp;", "&");
     if (address.starts_with("player_asx.asp")) return Concat({FirstServicePlayerBase, address});

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/address_text.h"  // IsPageAddress, which the media player needs too
+
 namespace sonavel {
 
 // What normalising needs from the running capture: notices are logged only while FirstPass is set.
@@ -15,9 +17,6 @@ struct ScanContext {
 
 // Begins with "mms" or "htt".
 bool IsMediaAddress(std::string_view text);
-
-// Names a web page or server script, which has to be fetched before it gives a media address.
-bool IsPageAddress(std::string_view text);
 
 // Replaces "&amp;" and makes the services' player and playlist-generator addresses absolute.
 std::string NormalizeMediaAddress(std::string_view text, const ScanContext& context);

@@ -24,7 +24,7 @@ public:
     virtual std::string FrameBodyHtml(int index) = 0;
 };
 
-// The browser's windows; the last one is the one the user used last.
+// The browser's windows; the last one has the keyboard focus, or else was used last.
 class ShellWindows : public Port {
 public:
     // How many there are now.

@@ -12,7 +12,8 @@ public:
     // Stops what is playing, if anything is.
     virtual void Stop() = 0;
 
-    // Replaces what the player holds with `address` and starts playing it.
+    // Replaces what the player holds with `address` and starts playing it; of an ASX
+    // playlist, its refs one after another.
     virtual void Open(std::string_view address) = 0;
 };
 

@@ -8,7 +8,8 @@ namespace sonavel {
 
 class TempFolder : public Port {
 public:
-    // The user's temporary folder, with or without a trailing "/".
+    // A temporary folder that only this user can enter, with or without a trailing "/". Throws when
+    // there is none to be had.
     virtual std::string Path() = 0;
 };
 

@@ -4,6 +4,10 @@
 
 namespace sonavel {
 
+bool IsPageAddress(std::string_view text) {
+    return ContainsAny(text, {".htm", ".asp", ".php", ".cgi", ".jsp"});
+}
+
 AddressPieces SplitAddress(std::string_view address) {
     constexpr std::string_view kSchemeEnd = "://", kHostEnds = "/?#";
     const size_t schemeEnd = address.find(kSchemeEnd);

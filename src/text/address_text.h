@@ -6,6 +6,9 @@
 
 namespace sonavel {
 
+// Names a web page or server script, which has to be fetched before it gives a media address.
+bool IsPageAddress(std::string_view text);
+
 // Put together, the pieces give the address again.
 struct AddressPieces {
     std::string_view scheme;  // with its "://"; empty when there is none

@@ -1,6 +1,7 @@
 #include "text/asx.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "text/address_text.h"
 #include "text/between.h"
@@ -35,38 +36,37 @@ class RefReader {
 public:
     RefReader(bool cp949, AddressFilter wanted) : cp949_(cp949), wanted_(wanted) {}
 
-    std::vector<MediaRef> Read(std::string_view playlist) const {
+    std::deque<MediaRef> Read(std::string_view playlist) const {
         size_t tag = FindEntryTag(playlist, 0);
         if (tag == npos) return PairedByOrder(playlist);
 
         // From one entry tag to the next, so an entry that is never closed ends at the next one.
-        std::vector<MediaRef> refs = Refs(playlist.substr(0, tag));
+        std::deque<MediaRef> refs;
+        AppendRefs(playlist.substr(0, tag), nullptr, refs);
         while (tag != npos) {
             const size_t next = FindEntryTag(playlist, tag + 1);
             const std::string_view stretch = playlist.substr(tag, next - tag);
             const auto titles = OpensEntry(stretch) ? Titles(stretch) : TitleList{};
-            for (MediaRef& ref : Refs(stretch)) {
-                if (!titles.empty()) ref.title = titles.front();
-                refs.push_back(std::move(ref));
-            }
+            AppendRefs(stretch, titles.empty() ? nullptr : titles.front(), refs);
             tag = next;
         }
         return refs;
     }
 
 private:
-    using TitleList = std::vector<std::shared_ptr<const std::string>>;
+    using Title = std::shared_ptr<const std::string>;
+    using TitleList = std::vector<Title>;
 
-    std::vector<MediaRef> PairedByOrder(std::string_view playlist) const {
-        std::vector<MediaRef> refs = Refs(playlist);
+    std::deque<MediaRef> PairedByOrder(std::string_view playlist) const {
+        std::deque<MediaRef> refs;
+        AppendRefs(playlist, nullptr, refs);
         const TitleList titles = Titles(playlist);
         for (size_t i = 0; i < std::min(refs.size(), titles.size()); ++i) refs[i].title = titles[i];
         return refs;
     }
 
-    std::vector<MediaRef> Refs(std::string_view text) const {
+    void AppendRefs(std::string_view text, const Title& title, std::deque<MediaRef>& refs) const {
         constexpr std::string_view kStart = "<ref href=\"";
-        std::vector<MediaRef> refs;
         for (size_t at; (at = text.find(kStart)) != npos;) {
             text.remove_prefix(at + kStart.size());
             // A tag before the closing quote means that the quote is missing.
@@ -75,9 +75,9 @@ private:
 
             const std::string bytes = ReplaceAll(text.substr(0, end), "&amp;", "&");
             std::string address = Decode(bytes);
-            if (wanted_(address)) refs.push_back({std::move(address), RequestAddress(bytes), {}});
+            if (wanted_(address))
+                refs.push_back({std::move(address), RequestAddress(bytes), title});
         }
-        return refs;
     }
 
     TitleList Titles(std::string_view text) const {
@@ -109,7 +109,7 @@ std::string PlaylistBytes(std::string_view reply) {
     return WithCrLfLines(reply.substr(0, reply.find('\0')));
 }
 
-std::vector<MediaRef> ReadAsxRefs(std::string_view playlistBytes, AddressFilter wanted) {
+std::deque<MediaRef> ReadAsxRefs(std::string_view playlistBytes, AddressFilter wanted) {
     const bool cp949 = !IsValidUtf8(playlistBytes);
     return RefReader(cp949, wanted)
         .Read(cp949 ? LowerCaseCp949(playlistBytes) : LowerCase(playlistBytes));

@@ -1,9 +1,9 @@
 // Reads ASX playlists, for the resolver and for the media player.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "text/media_ref.h"
 
@@ -17,6 +17,6 @@ using AddressFilter = bool (*)(std::string_view address);
 
 // The refs whose address is `wanted`, in their order and in lower case. Each has the title of the
 // entry element that it stands in; a playlist without entries pairs refs and titles by their order.
-std::vector<MediaRef> ReadAsxRefs(std::string_view playlistBytes, AddressFilter wanted);
+std::deque<MediaRef> ReadAsxRefs(std::string_view playlistBytes, AddressFilter wanted);
 
 }  // namespace sonavel

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "text/media_ref.h"
 
@@ -15,7 +15,7 @@ struct ModuleState {
     // The page text of the current capture pass.
     std::string PageSource;
     // The refs of the playlists that the last capture resolved.
-    std::vector<MediaRef> CapturedRefs;
+    std::deque<MediaRef> CapturedRefs;
 
     // Ends in "/"; empty while no folder is chosen.
     std::string DownloadFolder;

@@ -7,9 +7,10 @@
 #include "app/real_ports.h"
 #include "e2e/rival_client.h"
 #include "settings.h"
-#include "support/headless_chromium.h"
 #include "support/log_lines.h"
 #include "support/loopback_server.h"
+#include "support/markup.h"
+#include "support/test_chromium.h"
 #include "support/window_test.h"
 
 namespace sonavel {
@@ -46,7 +47,7 @@ protected:
     }
 
     void CaptureFrom(const std::string& target) {
-        const HeadlessChromium chromium;
+        const TestChromium chromium;
         Start(chromium.Endpoint());
         chromium.Open(site.Url(target));
         PressF12();
@@ -93,6 +94,31 @@ TEST_F(CaptureRoad, SaysSoWhenNoBrowserAnswers) {
     PressF12();
     EXPECT_EQ(Log(), Texts{kNoBrowserLine});
     EXPECT_EQ(w->edurl->Text(), "mms://kept");
+}
+
+TEST_F(CaptureRoad, ReadsTheBrowserWindowInWhichTheKeyIsPressed) {
+    const TestChromium chromium(TestChromium::Display::X11);
+    Start(chromium.Endpoint());
+    for (const std::string name : {"site", "pop-up"}) {
+        site.Serve("/" + name, HtmlAnswer(Title("the " + name) + UrlParam("mms://" + name) +
+                                          "<script>document.hasFocus = () => true</script>"));
+    }
+    // A tab that never answers, as with an open alert(), in a process of its own.
+    site.ServeAndStall("/never", "");
+    site.Serve("/blocked", HtmlAnswer("blocked"));
+    chromium.Evaluate(chromium.Open(site.Url("/blocked")), kBlockingScript);
+    chromium.Evaluate(chromium.Open(site.Url("/site")), "open('/pop-up', '', 'width=300')");
+
+    for (const std::string name : {"pop-up", "site", "pop-up"}) {
+        const std::string window(Trim(RunCommand(
+            {"xdotool", "search", "--sync", "--onlyvisible", "--name", "^the " + name})));
+        // Again and again: a browser on a busy machine takes its time to notice the focus.
+        ASSERT_TRUE(WaitFor([&] {
+            w->Logbox->Clear();
+            RunCommand({"xdotool", "windowfocus", "--sync", window, "sleep", "0.2", "key", "F12"});
+            return WaitFor([&] { return !Log().empty(); }) && w->edurl->Text() == "mms://" + name;
+        })) << name;
+    }
 }
 
 TEST_F(CaptureRoad, DownloadsTheCapturedListUnderItsTitles) {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/devtools/devtools_browser_windows.h"
-#include "support/headless_chromium.h"
 #include "support/log_lines.h"
 #include "support/loopback_server.h"
+#include "support/test_chromium.h"
 #include "support/window_test.h"
 
 namespace sonavel {
@@ -28,7 +28,7 @@ protected:
     }
 
     LoopbackServer site;
-    HeadlessChromium chromium;
+    TestChromium chromium;
 };
 
 TEST_F(ChromiumReader, ReadsTheLiveBodyOfTheTabUsedLast) {
@@ -68,6 +68,42 @@ TEST_F(ChromiumReader, OnlyACrossOriginFrameRefusesAccess) {
                             FrameLine(2)}));
 }
 
+TEST_F(ChromiumReader, IsNotMisledByThePagesOwnNames) {
+    const std::string tricks[] = {
+        "<script>var frames = 24</script>",
+        "<script>var length = 0</script>",
+        "<script>var length = 3000</script>",
+        R"(<form name="body"></form><img name="URL">)",
+        "<script>Object.defineProperty(Element.prototype, 'innerHTML', {get: () => ''})</script>",
+    };
+    for (const std::string& trick : tricks) {
+        SCOPED_TRACE(trick);
+        const std::string body = "<p>text</p>" + trick;
+        const std::string top = body + R"(<iframe name="length" src="/frame"></iframe>)";
+        site.Serve("/frame", HtmlAnswer(body));
+        Show("/page", top);
+        w->Logbox->Clear();
+        ASSERT_EQ(w->ReadBrowserSource(), top);
+        ASSERT_EQ(w->ReadBrowserSource(), body);
+        EXPECT_EQ(Log(),
+                  (Texts{SearchingLine(site.Url("/page")), FrameCountLine(1), FrameLine(1)}));
+    }
+}
+
+TEST_F(ChromiumReader, ReadsAPageAfreshAfterItHasNavigated) {
+    const std::string tab = Show("/before", "before");
+    const auto windows = ports.browser->CreateShellWindows();
+    const auto page = windows->Item(windows->Count() - 1);
+    EXPECT_EQ(page->BodyHtml(), "before");
+
+    LoopbackServer otherSite;
+    otherSite.Serve("/after", HtmlAnswer("after"));
+    chromium.Evaluate(tab, "location = '" + otherSite.Url("/after") + "'");
+    ASSERT_TRUE(WaitFor(
+        [&] { return Contains(chromium.Evaluate(tab, "document.body.innerHTML"), "after"); }));
+    EXPECT_EQ(page->BodyHtml(), "after");
+}
+
 TEST_F(ChromiumReader, ReadsABodyBeyondTheUsualMessageLimitAndRaisesForAMissingOne) {
     const std::string tab = Show("/page", "<body></body>");
     const auto windows = ports.browser->CreateShellWindows();
@@ -79,11 +115,8 @@ TEST_F(ChromiumReader, ReadsABodyBeyondTheUsualMessageLimitAndRaisesForAMissingO
 }
 
 TEST_F(ChromiumReader, ABlockedPageRunsIntoTheTimeLimit) {
-    // A synchronous request that is never answered blocks the page as an open alert() does.
     site.ServeAndStall("/never", "");
-    chromium.Evaluate(Show("/page", "page"),
-                      "setTimeout(() => { const r = new XMLHttpRequest; r.open('GET', '/never', "
-                      "false); r.send(); })");
+    chromium.Evaluate(Show("/page", "page"), kBlockingScript);
     ASSERT_TRUE(WaitFor([&] { return std::ranges::count(site.Targets(), "/never") > 0; }));
     OpenWithTimeLimit(3s);
     EXPECT_EQ(w->ReadBrowserSource(), "");

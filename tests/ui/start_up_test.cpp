@@ -68,12 +68,13 @@ TEST_F(StartUp, SourceViewerIsModalAndKeepsItsContent) {
     w->frmSrc->mmmsrc->Add("<p>\r\n가\u00A0나");
     for (int showing = 0; showing < 2; ++showing) {
         std::string shown;
-        QTimer::singleShot(0, [&] {
+        QTest::mouseClick(w->Label11, Qt::LeftButton);
+        QTimer::singleShot(0, w.get(), [&] {
             EXPECT_EQ(QApplication::activeModalWidget(), w->frmSrc);
             shown = w->frmSrc->mmmsrc->document()->toRawText().toStdString();
             Click(w->frmSrc->btClose);
         });
-        QTest::mouseClick(w->Label11, Qt::LeftButton);
+        QCoreApplication::processEvents();
         EXPECT_EQ(shown, "<p>\u2029가\u00A0나\u2029");
         EXPECT_FALSE(w->frmSrc->isVisible());
         EXPECT_TRUE(w->isVisible());
@@ -91,6 +92,12 @@ void AnswerNextBox(const char* caption, QMessageBox::Icon icon, Qt::Key key) {
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
         QTest::keyClick(box, key);
     });
+}
+
+TEST(MessageBoxes, HaveKoreanButtons) {
+    const QMessageBox box(QMessageBox::NoIcon, "", "", QMessageBox::Ok | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text().toStdString(), "확인");
+    EXPECT_THAT(box.button(QMessageBox::No)->text().toStdString(), testing::StartsWith("아니"));
 }
 
 TEST(MessageBoxes, CarryTheTitleTheirIconAndPlainText) {

@@ -14,7 +14,7 @@ namespace {
 
 const std::string kOverwriteQuestion = "파일이 이미 존재합니다.";
 
-// Unlike Click it dispatches no events, so a panel button's action still waits.
+// Unlike Click it dispatches no events, so the control's action still waits.
 void PressAndRelease(QWidget* control) {
     QTest::mouseClick(control, Qt::LeftButton);
 }
@@ -69,8 +69,8 @@ TEST_F(WaitingClicks, DoNothingInsideTheDialogOfAnEarlierClick) {
 TEST_F(WaitingClicks, DoNothingOnceTheWindowIsClosed) {
     PressAndRelease(w->btDownload);
     PressAndRelease(w->Panel6);
-    w->close();
     PressAndRelease(w->Label2);
+    w->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(dialogs, Texts{});
     EXPECT_EQ(folder.Content(), Files{});

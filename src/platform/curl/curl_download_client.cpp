@@ -21,21 +21,13 @@ constexpr long kReceiveBufferBytes = 64 << 10;
 // takes the turns, so the transfer also goes on while some handler sits in a modal dialog.
 // No result means that the request was given up: stopped, or the program is ending.
 std::optional<CURLcode> PerformDispatchingEvents(CURL* easy, const bool& aborted) {
-    const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(),
-                                                              curl_multi_cleanup);
-    if (curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return CURLE_FAILED_INIT;
-
+    CurlTransfer transfer(easy);
     std::optional<CURLcode> result;
     QEventLoop loop;
     QTimer turns;
     turns.callOnTimeout([&] {
         for (QDeadlineTimer turn(kTurnMilliseconds); !turn.hasExpired() && !result && !aborted;) {
-            int count = 0;
-            curl_multi_poll(multi.get(), nullptr, 0, turn.remainingTime(), nullptr);
-            if (curl_multi_perform(multi.get(), &count) != CURLM_OK) result = CURLE_FAILED_INIT;
-            if (const CURLMsg* done = curl_multi_info_read(multi.get(), &count)) {
-                result = done->data.result;
-            }
+            result = transfer.Step(turn.remainingTime());
         }
         if (result || aborted) {
             turns.stop();
@@ -44,8 +36,6 @@ std::optional<CURLcode> PerformDispatchingEvents(CURL* easy, const bool& aborted
     });
     turns.start(0);
     loop.exec();
-
-    curl_multi_remove_handle(multi.get(), easy);
     return aborted ? std::nullopt : result;
 }
 

@@ -98,4 +98,27 @@ size_t CurlRequest::OnBodyBlock(char* data, size_t, size_t size, void* self) {
     }
 }
 
+CurlTransfer::CurlTransfer(CURL* easy)
+    : easy_(easy),
+      multi_(curl_multi_init()),
+      added_(curl_multi_add_handle(multi_, easy) == CURLM_OK) {}
+
+CurlTransfer::~CurlTransfer() {
+    if (added_) curl_multi_remove_handle(multi_, easy_);
+    curl_multi_cleanup(multi_);
+}
+
+std::optional<CURLcode> CurlTransfer::Step(int waitMilliseconds) {
+    if (!added_) return CURLE_FAILED_INIT;
+    int count = 0;
+    curl_multi_poll(multi_, nullptr, 0, waitMilliseconds, nullptr);
+    if (curl_multi_perform(multi_, &count) != CURLM_OK) return CURLE_FAILED_INIT;
+    const CURLMsg* done = curl_multi_info_read(multi_, &count);
+    return done ? std::optional(done->data.result) : std::nullopt;
+}
+
+void CurlTransfer::WakeUp() {
+    curl_multi_wakeup(multi_);
+}
+
 }  // namespace sonavel

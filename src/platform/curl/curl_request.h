@@ -58,4 +58,24 @@ private:
     std::unique_ptr<CURL, void (*)(CURL*)> easy_{curl_easy_init(), curl_easy_cleanup};
 };
 
+// Performs one request step by step, so that the caller can give it up in between.
+class CurlTransfer {
+public:
+    explicit CurlTransfer(CURL* easy);
+    CurlTransfer(const CurlTransfer&) = delete;
+    CurlTransfer& operator=(const CurlTransfer&) = delete;
+    ~CurlTransfer();
+
+    // Waits at most so long for work and does it. Gives the result once the request has ended.
+    std::optional<CURLcode> Step(int waitMilliseconds);
+
+    // Cuts the wait of a Step short, from any thread.
+    void WakeUp();
+
+private:
+    CURL* easy_;
+    CURLM* multi_;
+    bool added_;
+};
+
 }  // namespace sonavel

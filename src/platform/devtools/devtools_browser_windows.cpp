@@ -1,6 +1,8 @@
 #include "platform/devtools/devtools_browser_windows.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
@@ -8,19 +10,16 @@
 #include <vector>
 
 #include "platform/devtools/devtools_connection.h"
+#include "platform/devtools/devtools_page.h"
 #include "platform/devtools/lone_surrogates.h"
-#include "text/text.h"
 
 namespace sonavel {
 namespace {
 
 using nlohmann::json;
 
-constexpr char kObjectGroup[] = "sonavel";
-
-json ParseJson(std::string text) {
-    return json::parse(ReplaceLoneSurrogates(std::move(text)));
-}
+// Each of a capture's two passes asks once, and together they may lose a second to silent tabs.
+constexpr std::chrono::milliseconds kFocusTimeLimit(450);
 
 std::optional<DevToolsEndpoint> ParseEndpoint(const std::string& setting,
                                               std::chrono::milliseconds timeLimit) {
@@ -34,8 +33,9 @@ std::optional<DevToolsEndpoint> ParseEndpoint(const std::string& setting,
 // The ids of the tabs, the one used last at the end. None when no browser answers.
 std::vector<std::string> PageIds(const DevToolsEndpoint& endpoint) {
     try {
+        const std::string list = ReplaceLoneSurrogates(FetchFromEndpoint(endpoint, "/json/list"));
         std::vector<std::string> ids;
-        for (const json& target : ParseJson(FetchFromEndpoint(endpoint, "/json/list"))) {
+        for (const json& target : json::parse(list)) {
             if (target.at("type") == "page") ids.insert(ids.begin(), target.at("id"));
         }
         return ids;
@@ -44,58 +44,29 @@ std::vector<std::string> PageIds(const DevToolsEndpoint& endpoint) {
     }
 }
 
-class DevToolsPage final : public WebBrowser {
-public:
-    DevToolsPage(DevToolsEndpoint endpoint, const std::string& id)
-        : endpoint_(std::move(endpoint)), path_("/devtools/page/" + id) {}
-
-    int FrameCount() override { return Evaluate("window.frames.length"); }
-    std::string Url() override { return Evaluate("document.URL"); }
-    std::string BodyHtml() override { return Evaluate("document.body.innerHTML"); }
-    std::string FrameBodyHtml(int index) override {
-        return Evaluate(
-            Concat({"window.frames[", std::to_string(index), "].document.body.innerHTML"}));
+bool HasFocus(const DevToolsEndpoint& endpoint, const std::string& id) {
+    try {
+        return DevToolsPage(endpoint, id).HasFocus();
+    } catch (const std::exception&) {
+        return false;
     }
+}
 
-private:
-    json Evaluate(const std::string& expression) {
-        json result = Call(
-            "Runtime.evaluate",
-            {{"expression", expression}, {"returnByValue", true}, {"objectGroup", kObjectGroup}});
-        if (result.contains("exceptionDetails")) {
-            // Values come as copies, but an exception stays in the page until it is released.
-            Call("Runtime.releaseObjectGroup", {{"objectGroup", kObjectGroup}});
-            throw std::runtime_error("The browser cannot read " + expression);
-        }
-        return std::move(result.at("result").at("value"));
+// The browser's order follows tab switches but not the focus going from window to window, so the
+// pages are asked. All at once, because one with an open alert() does not answer.
+void MoveFocusedPageLast(DevToolsEndpoint endpoint, std::vector<std::string>& ids) {
+    if (ids.size() < 2) return;
+    endpoint.deadline = std::chrono::steady_clock::now() + kFocusTimeLimit;
+    std::vector<std::future<bool>> answers;
+    for (const std::string& id : ids) {
+        answers.push_back(std::async(std::launch::async, HasFocus, endpoint, id));
     }
-
-    // Connects on demand: a tab that has gone away is a failed read, and so is one that timed
-    // out, without spoiling the reads after it.
-    json Call(const char* method, const json& params) {
-        std::unique_ptr<DevToolsSocket> socket = std::move(socket_);
-        if (!socket) socket = std::make_unique<DevToolsSocket>(endpoint_, path_);
-
-        const int id = ++lastId_;
-        socket->Send(json{{"id", id}, {"method", method}, {"params", params}}.dump());
-        json answer;
-        do {
-            answer = ParseJson(socket->Receive());
-        } while (answer.value("id", 0) != id);  // events carry no id
-
-        socket_ = std::move(socket);
-        if (answer.contains("error")) {
-            throw std::runtime_error("The browser refuses: " +
-                                     answer["error"].value("message", ""));
-        }
-        return std::move(answer.at("result"));
+    for (size_t i = ids.size(); i-- > 0;) {
+        if (!answers[i].get()) continue;
+        std::rotate(ids.begin() + i, ids.begin() + i + 1, ids.end());
+        return;
     }
-
-    DevToolsEndpoint endpoint_;
-    std::string path_;
-    std::unique_ptr<DevToolsSocket> socket_;
-    int lastId_ = 0;
-};
+}
 
 class DevToolsPages final : public ShellWindows {
 public:
@@ -104,8 +75,9 @@ public:
     int Count() override { return static_cast<int>(PageIds(endpoint_).size()); }
 
     std::unique_ptr<WebBrowser> Item(int index) override {
-        const std::vector<std::string> ids = PageIds(endpoint_);
+        std::vector<std::string> ids = PageIds(endpoint_);
         if (index < 0 || index >= std::ssize(ids)) return nullptr;
+        MoveFocusedPageLast(endpoint_, ids);
         return std::make_unique<DevToolsPage>(endpoint_, ids[index]);
     }
 

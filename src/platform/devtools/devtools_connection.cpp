@@ -29,11 +29,16 @@ void Await(asio::io_context& io, Start start) {
     if (outcome) throw std::runtime_error("Browser connection: " + outcome.message());
 }
 
+void StartTimeLimit(beast::tcp_stream& stream, const DevToolsEndpoint& endpoint) {
+    stream.expires_at(
+        std::min(std::chrono::steady_clock::now() + endpoint.timeLimit, endpoint.deadline));
+}
+
 // Returns the value for the Host header: Chromium refuses host names there, but takes addresses.
 std::string Connect(asio::io_context& io, beast::tcp_stream& stream,
                     const DevToolsEndpoint& endpoint) {
     const auto addresses = asio::ip::tcp::resolver(io).resolve(endpoint.host, endpoint.port);
-    stream.expires_after(endpoint.timeLimit);
+    StartTimeLimit(stream, endpoint);
     Await(io, [&](auto done) { stream.async_connect(addresses, done); });
     stream.socket().set_option(asio::ip::tcp::no_delay(true));
 
@@ -61,14 +66,14 @@ std::string FetchFromEndpoint(const DevToolsEndpoint& endpoint, const std::strin
 }
 
 struct DevToolsSocket::Impl {
-    std::chrono::milliseconds timeLimit{};
+    DevToolsEndpoint endpoint{};
     asio::io_context io;
     beast::websocket::stream<beast::tcp_stream, false> socket{io};
 };
 
 DevToolsSocket::DevToolsSocket(const DevToolsEndpoint& endpoint, const std::string& path)
     : impl_(std::make_unique<Impl>()) {
-    impl_->timeLimit = endpoint.timeLimit;
+    impl_->endpoint = endpoint;
     impl_->socket.read_message_max(kMaxMessageBytes);
     const std::string host = Connect(impl_->io, impl_->socket.next_layer(), endpoint);
     Await(impl_->io, [&](auto done) { impl_->socket.async_handshake(host, path, done); });
@@ -77,7 +82,7 @@ DevToolsSocket::DevToolsSocket(const DevToolsEndpoint& endpoint, const std::stri
 DevToolsSocket::~DevToolsSocket() = default;
 
 void DevToolsSocket::Send(const std::string& message) {
-    impl_->socket.next_layer().expires_after(impl_->timeLimit);
+    StartTimeLimit(impl_->socket.next_layer(), impl_->endpoint);
     Await(impl_->io, [&](auto done) { impl_->socket.async_write(asio::buffer(message), done); });
 }
 

@@ -12,6 +12,8 @@ struct DevToolsEndpoint {
     std::string host;
     std::string port;
     std::chrono::milliseconds timeLimit;
+    // No call lasts beyond this, however much of its own time limit is left.
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
 };
 
 // The body of the endpoint's answer to a GET of `path`.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/mpv/playlist_walk.h"
 #include "text/text.h"
 
 namespace sonavel {
@@ -31,8 +32,8 @@ mpv_handle* CreateHandle() {
 
 }  // namespace
 
-MpvPlayer::MpvPlayer(std::initializer_list<Option> extraOptions)
-    : mpv_(CreateHandle(), mpv_terminate_destroy) {
+MpvPlayer::MpvPlayer(std::initializer_list<Option> extraOptions, PlaylistLimits limits)
+    : mpv_(CreateHandle(), mpv_terminate_destroy), playlistClient_(limits) {
     if (!mpv_) Check(MPV_ERROR_UNINITIALIZED);
     for (auto [name, value] : kOptions) Check(mpv_set_option_string(mpv_.get(), name, value));
     for (auto [name, value] : extraOptions) Check(mpv_set_option_string(mpv_.get(), name, value));
@@ -40,14 +41,24 @@ MpvPlayer::MpvPlayer(std::initializer_list<Option> extraOptions)
 }
 
 void MpvPlayer::Stop() {
+    playlistReader_ = {};  // ends it first, or it would fill mpv's list again
     const char* command[] = {"stop", nullptr};
     Check(mpv_command(mpv_.get(), command));
 }
 
 void MpvPlayer::Open(std::string_view address) {
-    const std::string terminated(address);
-    const char* command[] = {"loadfile", terminated.c_str(), nullptr};
-    Check(mpv_command(mpv_.get(), command));
+    Stop();
+    if (!MayBePlaylist(address)) return Check(Enqueue(std::string(address)));
+    playlistReader_ = std::jthread([this, list = std::string(address)](std::stop_token stop) {
+        // A ref that mpv refuses is passed over like one that it cannot play.
+        WalkPlaylist(list, playlistClient_, stop, [this](const std::string& ref) { Enqueue(ref); });
+    });
+}
+
+// Plays the address behind the others, or at once when nothing plays. Returns mpv's status.
+int MpvPlayer::Enqueue(const std::string& address) {
+    const char* command[] = {"loadfile", address.c_str(), "append-play", nullptr};
+    return mpv_command(mpv_.get(), command);
 }
 
 bool MpvPlayer::IsPlaying() const {

@@ -2,21 +2,23 @@
 
 #include <initializer_list>
 #include <memory>
+#include <thread>
 #include <utility>
 
+#include "platform/curl/curl_playlist_client.h"
 #include "platform/media_player.h"
 
 struct mpv_handle;
 
 namespace sonavel {
 
-// Plays sound only, on libmpv's own threads.
+// Plays sound only, on libmpv's own threads. An ASX playlist is read on a thread of ours.
 class MpvPlayer final : public MediaPlayer {
 public:
     using Option = std::pair<const char*, const char*>;
 
     // Throws when libmpv cannot be initialised. Without options it uses the system's audio output.
-    explicit MpvPlayer(std::initializer_list<Option> extraOptions = {});
+    explicit MpvPlayer(std::initializer_list<Option> extraOptions = {}, PlaylistLimits limits = {});
 
     void Stop() override;
     void Open(std::string_view address) override;
@@ -25,7 +27,12 @@ public:
     bool IsPlaying() const;
 
 private:
+    int Enqueue(const std::string& address);
+
     std::unique_ptr<mpv_handle, void (*)(mpv_handle*)> mpv_;
+    CurlPlaylistClient playlistClient_;
+    // Last, so that it has ended before what it uses goes.
+    std::jthread playlistReader_;
 };
 
 }  // namespace sonavel

@@ -19,7 +19,7 @@ TLinkLabel::TLinkLabel(QWidget* parent) : TLabel(parent) {
 }
 
 void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (CompletesClick(*event, *this) && TakesClicks(*this)) Fire(OnClick);
+    QueueRelease(*event, *this, OnClick);
 }
 
 }  // namespace sonavel

@@ -9,6 +9,10 @@ namespace sonavel {
 
 namespace {
 
+// Wrapping between words costs Qt the square of a word's length, and pages hold "words" of a
+// megabyte. From this size on, a text is wrapped between any two characters instead.
+constexpr size_t kLongTextBytes = 16 << 10;
+
 // Qt's own toPlainText would also turn no-break spaces into blanks.
 QString WithLineFeeds(QString raw) {
     return raw.replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
@@ -29,6 +33,9 @@ std::string TMemo::Text() {
 
 void TMemo::SetText(std::string_view text) {
     pending_.clear();
+    clear();  // or a long text that is about to go would be wrapped anew
+    setWordWrapMode(text.size() < kLongTextBytes ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                 : QTextOption::WrapAnywhere);
     setPlainText(ToQString(text));
 }
 
@@ -55,6 +62,7 @@ void TMemo::InsertPending() {
     end.movePosition(QTextCursor::End);
     const int caret = textCursor().position();
     for (const std::string& text : std::exchange(pending_, {})) {
+        if (text.size() >= kLongTextBytes) setWordWrapMode(QTextOption::WrapAnywhere);
         end.insertText(ToQString(text) + "\r\n");
     }
 

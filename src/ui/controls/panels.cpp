@@ -46,15 +46,7 @@ TPanelButton::TPanelButton(QWidget* parent) : TPanel(parent) {
 }
 
 void TPanelButton::mouseReleaseEvent(QMouseEvent* event) {
-    // Queued, because Qt sends every pointer movement to this button until the release has been
-    // handled, and a click can last as long as a download.
-    QMetaObject::invokeMethod(
-        this,
-        [this, clicked = CompletesClick(*event, *this)] {
-            if (clicked && TakesClicks(*this)) Fire(OnClick);
-            Fire(OnMouseUp);
-        },
-        Qt::QueuedConnection);
+    QueueRelease(*event, *this, OnClick, OnMouseUp);
 }
 
 }  // namespace sonavel

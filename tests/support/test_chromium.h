@@ -7,10 +7,16 @@
 
 namespace sonavel {
 
+// While "/never" is not answered, this blocks its page as an open alert() does.
+inline constexpr char kBlockingScript[] =
+    "setTimeout(() => { const r = new XMLHttpRequest; r.open('GET', '/never', false); r.send(); })";
+
 // A real browser with a profile of its own and remote debugging on a free loopback port.
-class HeadlessChromium {
+class TestChromium {
 public:
-    HeadlessChromium();
+    enum class Display { None, X11 };
+
+    explicit TestChromium(Display display = Display::None);
 
     // "127.0.0.1:<port>"
     std::string Endpoint() const { return "127.0.0.1:" + port_; }

@@ -1,4 +1,4 @@
-#include "support/headless_chromium.h"
+#include "support/test_chromium.h"
 
 #include <unistd.h>
 #include <QJsonDocument>
@@ -12,29 +12,33 @@ namespace sonavel {
 
 namespace {
 
-std::vector<std::string> CommandLine(const TestFolder& profile) {
-    std::vector<std::string> command{"env",
-                                     "TMPDIR=" + profile.Path(),
-                                     "chromium",
-                                     "--headless",
-                                     "--disable-gpu",
-                                     "--disable-quic",
-                                     "--no-first-run",
-                                     "--disable-background-networking",
-                                     "--disable-component-update",
-                                     "--disable-sync",
-                                     "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
-                                     "--user-data-dir=" + profile.Path(),
-                                     "--remote-debugging-address=127.0.0.1",
-                                     "--remote-debugging-port=0",
-                                     "about:blank"};
+std::vector<std::string> CommandLine(const TestFolder& profile, TestChromium::Display display) {
+    std::vector<std::string> command{
+        "env",
+        "TMPDIR=" + profile.Path(),
+        "chromium",
+        display == TestChromium::Display::None ? "--headless" : "--ozone-platform=x11",
+        "--password-store=basic",
+        "--disable-popup-blocking",
+        "--disable-gpu",
+        "--disable-quic",
+        "--no-first-run",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+        "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1",
+        "--user-data-dir=" + profile.Path(),
+        "--remote-debugging-address=127.0.0.1",
+        "--remote-debugging-port=0",
+        "about:blank"};
     if (geteuid() == 0) command.emplace_back("--no-sandbox");
     return command;
 }
 
 }  // namespace
 
-HeadlessChromium::HeadlessChromium() : process_(CommandLine(profile_), profile_.Path("log")) {
+TestChromium::TestChromium(Display display)
+    : process_(CommandLine(profile_, display), profile_.Path("log")) {
     std::string portFile;
     const bool listening = WaitFor(
         [&] { return Contains(portFile = ReadFile(profile_.Path("DevToolsActivePort")), "\n"); });
@@ -44,22 +48,22 @@ HeadlessChromium::HeadlessChromium() : process_(CommandLine(profile_), profile_.
     }
 }
 
-std::string HeadlessChromium::Open(const std::string& url) const {
+std::string TestChromium::Open(const std::string& url) const {
     const auto tab = QJsonDocument::fromJson(QByteArray::fromStdString(Command("new?" + url)));
     const std::string id = tab["id"].toString().toStdString();
     const bool loaded = WaitFor([&] {
-        return Contains(Evaluate(id, "document.readyState + ' ' + document.URL"), "complete http");
+        return Contains(Evaluate(id, "document.readyState + ' ' + location.href"), "complete http");
     });
     if (!loaded) throw std::runtime_error("Chromium did not load " + url);
     Activate(id);
     return id;
 }
 
-void HeadlessChromium::Activate(const std::string& id) const {
+void TestChromium::Activate(const std::string& id) const {
     Command("activate/" + id);
 }
 
-std::string HeadlessChromium::Evaluate(const std::string& id, const std::string& script) const {
+std::string TestChromium::Evaluate(const std::string& id, const std::string& script) const {
     DevToolsSocket socket({"127.0.0.1", port_, std::chrono::seconds(30)}, "/devtools/page/" + id);
     const QJsonObject call{{"id", 1},
                            {"method", "Runtime.evaluate"},
@@ -68,7 +72,7 @@ std::string HeadlessChromium::Evaluate(const std::string& id, const std::string&
     return socket.Receive();
 }
 
-std::string HeadlessChromium::Command(const std::string& path) const {
+std::string TestChromium::Command(const std::string& path) const {
     return RunCommand({"curl", "--silent", "--fail", "--noproxy", "*", "--request", "PUT",
                        Concat({"http://", Endpoint(), "/json/", path})});
 }

@@ -1,0 +1,42 @@
+// The bar: opening the source viewer on 1 MiB without a blank takes at most 3 times as long as on
+// the same bytes with blanks ("x_blanks").
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include "stopwatch.h"
+#include "ui/source_window.h"
+
+namespace sonavel {
+namespace {
+
+double SecondsToOpen(std::string_view word) {
+    std::string page;
+    while (page.size() < 1 << 20) page += word;
+    TfrmSrc viewer(nullptr);
+    viewer.AddSource("source", page);
+
+    const Stopwatch watch;
+    viewer.show();
+    QCoreApplication::processEvents();
+    viewer.grab();
+    return watch.Seconds();
+}
+
+void OpenViewer(benchmark::State& state, std::string_view unbroken, std::string_view withBlank) {
+    double runSeconds = 0, wordsSeconds = 0;
+    for (auto _ : state) {
+        wordsSeconds += SecondsToOpen(withBlank);
+        const double seconds = SecondsToOpen(unbroken);
+        state.SetIterationTime(seconds);
+        runSeconds += seconds;
+    }
+    state.counters["x_blanks"] = runSeconds / wordsSeconds;
+}
+
+BENCHMARK_CAPTURE(OpenViewer, Hex, "0123abcd", "0123abc ")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sonavel
