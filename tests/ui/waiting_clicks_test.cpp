@@ -88,8 +88,9 @@ TEST_F(WaitingClicks, DoNothingOnAButtonThatAnEarlierClickDisabled) {
 TEST_F(WaitingClicks, ClosingEndsTheProgramAlsoWhenADialogOpensAfterwards) {
     w.reset();
     QTimer::singleShot(0, [&] {
-        QApplication::topLevelAt(400, 400)->close();
-        ports.dialogs->ShowError("too late");
+        QWidget* window = QApplication::topLevelAt(400, 400);
+        window->close();
+        ports.dialogs->AskYesNo(window, "", "too late");
     });
     QTimer rescue;
     rescue.callOnTimeout([] { QApplication::exit(EXIT_FAILURE); });
