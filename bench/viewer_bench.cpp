@@ -23,20 +23,18 @@ double SecondsToOpen(std::string_view word) {
     return watch.Seconds();
 }
 
-void OpenViewer(benchmark::State& state, std::string_view unbroken, std::string_view withBlank) {
+void OpenViewer(benchmark::State& state) {
     double runSeconds = 0, wordsSeconds = 0;
     for (auto _ : state) {
-        wordsSeconds += SecondsToOpen(withBlank);
-        const double seconds = SecondsToOpen(unbroken);
+        wordsSeconds += SecondsToOpen("0123abc ");
+        const double seconds = SecondsToOpen("0123abcd");
         state.SetIterationTime(seconds);
         runSeconds += seconds;
     }
     state.counters["x_blanks"] = runSeconds / wordsSeconds;
 }
 
-BENCHMARK_CAPTURE(OpenViewer, Hex, "0123abcd", "0123abc ")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenViewer)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sonavel

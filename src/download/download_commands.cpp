@@ -21,8 +21,8 @@ void TfrmMain::btDownloadClick() {
     if (TransferRuns()) return;
     AskTitleNaming();
     dnUrl = RefInAddressField();
-    state.BatchIndex = state.BatchTotal = 1;
-    ShowCounter();
+    state.BatchIndex = 1;
+    ShowCounter(1);
 
     if (IsPageAddress(dnUrl.address)) {
         ports_.dialogs->ShowMessage("실 주소로 입력된 미디어만 다운받으실 수 있습니다.");
@@ -45,7 +45,6 @@ void TfrmMain::Panel7Click() {
     TmpList = ListedRefs();
     state.BatchMode = true;
     state.BatchIndex = 0;
-    state.BatchTotal = capList->Count();
     TakeNextOfBatch();
     StartDownload();
 }

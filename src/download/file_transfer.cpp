@@ -85,12 +85,11 @@ void TfrmMain::TakeNextOfBatch() {
     dnUrl = std::move(TmpList.front());
     TmpList.pop_front();
     ++state.BatchIndex;
-    ShowCounter();
+    ShowCounter(state.BatchIndex + static_cast<int>(TmpList.size()));
 }
 
-void TfrmMain::ShowCounter() {
-    pnCount->SetCaption(
-        Concat({std::to_string(state.BatchIndex), " / ", std::to_string(state.BatchTotal)}));
+void TfrmMain::ShowCounter(int total) {
+    pnCount->SetCaption(Concat({std::to_string(state.BatchIndex), " / ", std::to_string(total)}));
 }
 
 void TfrmMain::HttpCli1DocData() {

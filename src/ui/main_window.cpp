@@ -4,6 +4,7 @@
 
 #include "platform/qt/qt_text.h"
 #include "settings.h"
+#include "text/address_text.h"
 #include "text/text.h"
 #include "ui/controls/look.h"
 #include "ui/error_report.h"
@@ -13,12 +14,6 @@ namespace sonavel {
 namespace {
 
 constexpr QColor kPressedColor(210, 233, 255);
-
-std::string_view HostNameOf(std::string_view address) {
-    if (const size_t scheme = address.find("://"); scheme != npos)
-        address.remove_prefix(scheme + 3);
-    return address.substr(0, address.find('/'));
-}
 
 }  // namespace
 
@@ -94,7 +89,7 @@ void TfrmMain::FormCreate() {
     state.TitleNaming = false;
     state.FirstPass = true;
     setWindowTitle(ToQString(Concat(
-        {"[ ", HostNameOf(HomePageAddress),
+        {"[ ", SplitAddress(HomePageAddress).host,
          " ]  Sonavel Build 5 Final [ 음악,뮤비,영화 주소 긁어오기 / 파일 다운 / 태그보기]"})));
     FShellWindows = ports_.browser->CreateShellWindows();
     RegisterStartUpHotkey();

@@ -190,7 +190,7 @@ private:
     bool AskToOverwrite(std::string_view fileName);
     bool AdvanceBatch();
     void TakeNextOfBatch();
-    void ShowCounter();
+    void ShowCounter(int total);
 
     // download/download_commands.cpp
     void AskTitleNaming();

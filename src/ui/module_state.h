@@ -27,8 +27,6 @@ struct ModuleState {
     bool BatchMode = false;
     // The number of the current download within its command, from 1.
     int32_t BatchIndex = 0;
-    // The number of downloads that the command started with.
-    int32_t BatchTotal = 0;
 };
 
 }  // namespace sonavel

@@ -107,6 +107,7 @@ TEST_F(CaptureRoad, ReadsTheBrowserWindowInWhichTheKeyIsPressed) {
     site.ServeAndStall("/never", "");
     site.Serve("/blocked", HtmlAnswer("blocked"));
     chromium.Evaluate(chromium.Open(site.Url("/blocked")), kBlockingScript);
+    ASSERT_TRUE(site.WaitUntilRequested("/never"));
     chromium.Evaluate(chromium.Open(site.Url("/site")), "open('/pop-up', '', 'width=300')");
 
     for (const std::string name : {"pop-up", "site", "pop-up"}) {

@@ -117,7 +117,7 @@ TEST_F(ChromiumReader, ReadsABodyBeyondTheUsualMessageLimitAndRaisesForAMissingO
 TEST_F(ChromiumReader, ABlockedPageRunsIntoTheTimeLimit) {
     site.ServeAndStall("/never", "");
     chromium.Evaluate(Show("/page", "page"), kBlockingScript);
-    ASSERT_TRUE(WaitFor([&] { return std::ranges::count(site.Targets(), "/never") > 0; }));
+    ASSERT_TRUE(site.WaitUntilRequested("/never"));
     OpenWithTimeLimit(3s);
     EXPECT_EQ(w->ReadBrowserSource(), "");
     EXPECT_THAT(fakes.dialogs.shown, testing::ElementsAre(testing::StartsWith("warning: ")));

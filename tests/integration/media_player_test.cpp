@@ -53,10 +53,6 @@ protected:
         server.Serve(target, HttpAnswer(list));
     }
 
-    bool WaitUntilRequested(const std::string& target) {
-        return WaitFor([&] { return std::ranges::count(server.Targets(), target) > 0; });
-    }
-
     LoopbackServer server;
     const std::shared_ptr<MpvPlayer> player{new MpvPlayer({{"ao", "null"}})};
 };
@@ -76,13 +72,13 @@ TEST_F(RealPlayer, PlaysAFileFromLoopbackUntilStopped) {
 TEST_F(RealPlayer, PlaysAPlaylistInOrderAndStopEndsAllOfIt) {
     ServeList("/list.asx", {"/short.wav", "/missing.wav", "/long.wav", "/unheard.wav"});
     Play("/list.asx");
-    ASSERT_TRUE(WaitUntilRequested("/long.wav"));
+    ASSERT_TRUE(server.WaitUntilRequested("/long.wav"));
     ASSERT_TRUE(WaitFor([&] { return player->IsPlaying(); }));
     Click(w->Panel5);
     ASSERT_TRUE(WaitFor([&] { return !player->IsPlaying(); }));
 
     Play("/next.wav");
-    ASSERT_TRUE(WaitUntilRequested("/next.wav"));
+    ASSERT_TRUE(server.WaitUntilRequested("/next.wav"));
     EXPECT_EQ(server.Targets(),
               (Texts{"/list.asx", "/short.wav", "/missing.wav", "/long.wav", "/next.wav"}));
 }
@@ -96,23 +92,33 @@ TEST_F(RealPlayer, StopEndsTheFetchOfAPlaylist) {
     // With limits that no test waits for.
     MpvPlayer patient({{"ao", "null"}}, {.total = std::chrono::hours(1)});
     patient.Open(server.Url("/list.asp"));
-    ASSERT_TRUE(WaitUntilRequested("/list.asp"));
+    ASSERT_TRUE(server.WaitUntilRequested("/list.asp"));
     patient.Stop();
     EXPECT_TRUE(WaitFor([&] { return hungUp.load(); }));
     EXPECT_EQ(server.Targets(), Texts{"/list.asp"});
 }
 
+TEST_F(RealPlayer, AStoppedFetchIsNotHandedOverLikeAFailedOne) {
+    const std::stop_source stop;
+    server.Serve("/list.asp", [stop](const auto& client) {
+        stop.request_stop();
+        client.Stall();
+    });
+    WalkPlaylist(server.Url("/list.asp"), CurlPlaylistClient(), stop.get_token(),
+                 [](const std::string& address) { ADD_FAILURE() << address; });
+}
+
 TEST_F(RealPlayer, RequestsAKoreanAddressInTheBytesOfItsPlaylist) {
     CapturePlaylist(Ref(server.Url("/\xB3\xEB.wma")));
     Click(w->Panel4);
-    ASSERT_TRUE(WaitUntilRequested("/%B3%EB.wma"));
+    ASSERT_TRUE(server.WaitUntilRequested("/%B3%EB.wma"));
 
     ServeList("/list.asx", {"/\xB7\xA1.wma"});
     Play("/list.asx");
-    ASSERT_TRUE(WaitUntilRequested("/%B7%A1.wma"));
+    ASSERT_TRUE(server.WaitUntilRequested("/%B7%A1.wma"));
 
     Play("/가.wma");
-    EXPECT_TRUE(WaitUntilRequested("/%EA%B0%80.wma"));
+    EXPECT_TRUE(server.WaitUntilRequested("/%EA%B0%80.wma"));
 }
 
 TEST_F(RealPlayer, APlaylistGivesOnlyNetworkAddressesAndAlwaysEnds) {

@@ -3,8 +3,10 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <algorithm>
 #include <system_error>
 
+#include "support/child_process.h"
 #include "text/text.h"
 
 namespace sonavel {
@@ -124,6 +126,10 @@ std::vector<std::string> LoopbackServer::Targets() const {
     std::vector<std::string> targets = Requests();
     for (std::string& request : targets) request = TargetOf(request);
     return targets;
+}
+
+bool LoopbackServer::WaitUntilRequested(const std::string& target) const {
+    return WaitFor([&] { return std::ranges::count(Targets(), target) > 0; });
 }
 
 void LoopbackServer::AcceptClients() {

@@ -50,6 +50,9 @@ public:
     std::vector<std::string> Requests() const;
     std::vector<std::string> Targets() const;
 
+    // False when no request for `target` comes.
+    [[nodiscard]] bool WaitUntilRequested(const std::string& target) const;
+
 private:
     void AcceptClients();
     void Respond(int socket);

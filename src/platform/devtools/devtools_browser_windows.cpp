@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <future>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/devtools/devtools_connection.h"
+#include "platform/devtools/devtools_json.h"
 #include "platform/devtools/devtools_page.h"
-#include "platform/devtools/lone_surrogates.h"
 
 namespace sonavel {
 namespace {
@@ -33,9 +32,8 @@ std::optional<DevToolsEndpoint> ParseEndpoint(const std::string& setting,
 // The ids of the tabs, the one used last at the end. None when no browser answers.
 std::vector<std::string> PageIds(const DevToolsEndpoint& endpoint) {
     try {
-        const std::string list = ReplaceLoneSurrogates(FetchFromEndpoint(endpoint, "/json/list"));
         std::vector<std::string> ids;
-        for (const json& target : json::parse(list)) {
+        for (const json& target : ParseJson(FetchFromEndpoint(endpoint, "/json/list"))) {
             if (target.at("type") == "page") ids.insert(ids.begin(), target.at("id"));
         }
         return ids;

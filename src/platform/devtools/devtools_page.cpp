@@ -1,9 +1,8 @@
 #include "platform/devtools/devtools_page.h"
 
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "platform/devtools/lone_surrogates.h"
+#include "platform/devtools/devtools_json.h"
 #include "text/text.h"
 
 namespace sonavel {
@@ -80,7 +79,7 @@ json DevToolsPage::Call(const char* method, const json& params) {
     socket->Send(json{{"id", call}, {"method", method}, {"params", params}}.dump());
     json answer;
     do {
-        answer = json::parse(ReplaceLoneSurrogates(socket->Receive()));
+        answer = ParseJson(socket->Receive());
     } while (answer.value("id", 0) != call);  // events carry no id
 
     socket_ = std::move(socket);

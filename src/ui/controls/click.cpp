@@ -14,9 +14,7 @@ bool CompletesClick(const QMouseEvent& release, const QWidget& control) {
 // A click made while a capture blocked the window has waited. Meanwhile the window may have closed,
 // or an earlier click may have opened a dialog or disabled the control.
 bool TakesClicks(const QWidget& control) {
-    const QWindow* modal = QGuiApplication::modalWindow();
-    return control.isVisible() && control.isEnabled() &&
-           (!modal || modal == control.window()->windowHandle());
+    return control.isVisible() && control.isEnabled() && !QGuiApplication::modalWindow();
 }
 
 }  // namespace
