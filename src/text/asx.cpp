@@ -32,6 +32,22 @@ bool OpensEntry(std::string_view text) {
     return !text.starts_with("</") && !text.substr(0, text.find('>')).ends_with('/');
 }
 
+// Where the address begins when `<ref href="` stands at `at`, blanks apart; otherwise npos.
+size_t AddressStart(std::string_view lowered, size_t at) {
+    for (std::string_view token : {"<ref", "href", "=", "\""}) {
+        at = lowered.find_first_not_of(" \t\r\n", at);
+        if (at == npos || !lowered.substr(at).starts_with(token)) return npos;
+        at += token.size();
+    }
+    return at;
+}
+
+// The quote that closes the address at `start`; npos when a tag comes first, as it is missing then.
+size_t AddressEnd(std::string_view text, size_t start) {
+    const size_t end = text.find_first_of("\"<", start);
+    return end != npos && text[end] == '"' ? end : npos;
+}
+
 class RefReader {
 public:
     RefReader(bool cp949, AddressFilter wanted) : cp949_(cp949), wanted_(wanted) {}
@@ -53,6 +69,25 @@ public:
         return refs;
     }
 
+    std::vector<std::string> ReadAsWritten(std::string_view playlist) const {
+        constexpr std::string_view kAmpersand = "&amp;";
+        const std::string lowered = LowerCase(playlist);
+        std::vector<std::string> addresses;
+        for (size_t at = 0; (at = lowered.find("<ref", at)) != npos; ++at) {
+            const size_t start = AddressStart(lowered, at), end = AddressEnd(lowered, start);
+            if (end == npos) continue;
+
+            std::string bytes;
+            for (size_t i = start; i < end; ++i) {
+                bytes += playlist[i];
+                if (lowered.compare(i, kAmpersand.size(), kAmpersand) == 0)
+                    i += kAmpersand.size() - 1;
+            }
+            if (wanted_(Decode(bytes))) addresses.push_back(RequestAddress(bytes));
+        }
+        return addresses;
+    }
+
 private:
     using Title = std::shared_ptr<const std::string>;
     using TitleList = std::vector<Title>;
@@ -69,9 +104,8 @@ private:
         constexpr std::string_view kStart = "<ref href=\"";
         for (size_t at; (at = text.find(kStart)) != npos;) {
             text.remove_prefix(at + kStart.size());
-            // A tag before the closing quote means that the quote is missing.
-            const size_t end = text.find_first_of("\"<");
-            if (end == npos || text[end] != '"') continue;
+            const size_t end = AddressEnd(text, 0);
+            if (end == npos) continue;
 
             const std::string bytes = ReplaceAll(text.substr(0, end), "&amp;", "&");
             std::string address = Decode(bytes);
@@ -113,6 +147,10 @@ std::deque<MediaRef> ReadAsxRefs(std::string_view playlistBytes, AddressFilter w
     const bool cp949 = !IsValidUtf8(playlistBytes);
     return RefReader(cp949, wanted)
         .Read(cp949 ? LowerCaseCp949(playlistBytes) : LowerCase(playlistBytes));
+}
+
+std::vector<std::string> ReadAsxAddresses(std::string_view playlistBytes, AddressFilter wanted) {
+    return RefReader(!IsValidUtf8(playlistBytes), wanted).ReadAsWritten(playlistBytes);
 }
 
 }  // namespace sonavel

@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/media_ref.h"
 
@@ -18,5 +19,9 @@ using AddressFilter = bool (*)(std::string_view address);
 // The refs whose address is `wanted`, in their order and in lower case. Each has the title of the
 // entry element that it stands in; a playlist without entries pairs refs and titles by their order.
 std::deque<MediaRef> ReadAsxRefs(std::string_view playlistBytes, AddressFilter wanted);
+
+// For playing: the `wanted` addresses as they are requested, in the case that they are written in.
+// Neither the case of the markup nor the blanks in it matter.
+std::vector<std::string> ReadAsxAddresses(std::string_view playlistBytes, AddressFilter wanted);
 
 }  // namespace sonavel

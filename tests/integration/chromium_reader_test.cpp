@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <QCryptographicHash>
+
 #include "platform/devtools/devtools_browser_windows.h"
+#include "platform/devtools/devtools_page.h"
 #include "support/log_lines.h"
 #include "support/loopback_server.h"
 #include "support/test_chromium.h"
@@ -138,6 +141,72 @@ TEST(DevToolsEndpoint, HasAWindowOnlyWhenItListsAPage) {
     endpoint.ServeAndStall("/json/list", "");
     EXPECT_FALSE(DevToolsBrowserWindows(endpoint.Authority(), 100ms).AnyWindowExists());
     EXPECT_FALSE(DevToolsBrowserWindows(UnusedAuthority()).AnyWindowExists());
+}
+
+// An endpoint with forty tabs; "/devtools/page/0" is the one used last.
+class ManyTabs : public testing::Test {
+protected:
+    static constexpr int kTabs = 40;
+
+    static std::string Tab(int id) { return "/devtools/page/" + std::to_string(id); }
+
+    void ServeTabs(const LoopbackServer::Responder& responder) {
+        std::string list;
+        for (int id = 0; id < kTabs; ++id) {
+            list +=
+                Concat({id ? "," : "[", R"({"type": "page", "id": ")", std::to_string(id), "\"}"});
+            endpoint.Serve(Tab(id), responder);
+        }
+        endpoint.Serve("/json/list", HttpAnswer(list + "]"));
+    }
+
+    // Completes the WebSocket handshake, sends the short `messages` and then stays silent.
+    static LoopbackServer::Responder Answering(const Texts& messages) {
+        return [messages](const LoopbackServer::Connection& client) {
+            constexpr std::string_view kKey = "Sec-WebSocket-Key: ";
+            const std::string key =
+                Concat({client.request.substr(client.request.find(kKey) + kKey.size(), 24),
+                        "258EAFA5-E914-47DA-95CA-C5AB0DC85B11"});
+            const auto hash = QCryptographicHash::hash(key.c_str(), QCryptographicHash::Sha1);
+            client.Send(
+                "HTTP/1.1 101 OK\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                "Sec-WebSocket-Accept: " +
+                hash.toBase64().toStdString() + "\r\n\r\n");
+            for (const std::string& message : messages) {
+                client.Send(std::string{'\x81', static_cast<char>(message.size())} + message);
+            }
+            client.Stall();
+        };
+    }
+
+    std::unique_ptr<WebBrowser> LastItem() {
+        return DevToolsBrowserWindows(endpoint.Authority()).CreateShellWindows()->Item(kTabs - 1);
+    }
+
+    LoopbackServer endpoint;
+};
+
+TEST_F(ManyTabs, NoMoreConnectionsWaitThanTheBrowsersBacklogHolds) {
+    // No handshake ends, so all connections that are made wait at once.
+    ServeTabs([](const auto& client) { client.Stall(); });
+    ASSERT_TRUE(LastItem());
+    EXPECT_THAT(endpoint.Targets(),
+                testing::Contains(testing::StartsWith("/devtools/")).Times(testing::Le(10)));
+}
+
+TEST_F(ManyTabs, SilentTabsDoNotKeepTheFocusedOneFromBeingAsked) {
+    ServeTabs(Answering({}));
+    endpoint.Serve(Tab(kTabs - 1),
+                   Answering({R"({"id": 1, "result": {"executionContextId": 1}})",
+                              R"({"id": 2, "result": {"result": {"value": true}}})"}));
+    // Again and again, because a busy machine can miss the time limit. A silent tab throws.
+    EXPECT_TRUE(WaitFor([&] {
+        try {
+            return dynamic_cast<DevToolsPage&>(*LastItem()).HasFocus();
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }));
 }
 
 TEST(DevToolsEndpoint, OnlyAMalformedSettingFailsAtStartUp) {

@@ -53,6 +53,16 @@ protected:
         server.Serve(target, HttpAnswer(list));
     }
 
+    // The requests so far, once no more come. A slow machine can only make it return too early.
+    size_t RequestsWhenQuiet(size_t enough) {
+        size_t before = 0, now = 0;
+        do {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            before = std::exchange(now, server.Requests().size());
+        } while (now != before && now <= enough);
+        return now;
+    }
+
     LoopbackServer server;
     const std::shared_ptr<MpvPlayer> player{new MpvPlayer({{"ao", "null"}})};
 };
@@ -83,6 +93,69 @@ TEST_F(RealPlayer, PlaysAPlaylistInOrderAndStopEndsAllOfIt) {
               (Texts{"/list.asx", "/short.wav", "/missing.wav", "/long.wav", "/next.wav"}));
 }
 
+TEST_F(RealPlayer, RequestsRefsAsTheyAreWritten) {
+    const std::string host = server.Authority();
+    server.Serve("/list.asx",
+                 HttpAnswer(Ref(server.Url("/Music/Song01.wma?Key=AbC&amp;X")) +
+                            "<REF HREF = \"HTTP://" + host + "/Two.wma\" />" +
+                            Ref("Http://" + host + "/Inner.ASX") + Ref(server.Url("/inner.asx"))));
+    ServeList("/Inner.ASX", {"/Three.wma"});
+    ServeList("/inner.asx", {"/long.wav"});
+    Play("/list.asx");
+    EXPECT_TRUE(WaitFor([&] { return player->IsPlaying(); }));
+    EXPECT_EQ(server.Targets(), (Texts{"/list.asx", "/Music/Song01.wma?Key=AbC&X", "/Two.wma",
+                                       "/Inner.ASX", "/Three.wma", "/inner.asx", "/long.wav"}));
+}
+
+TEST_F(RealPlayer, FetchesNoRefBeforeItsTurn) {
+    ServeList("/list.asx", {"/long.wav", "/song.php"});
+    Play("/list.asx");
+    ASSERT_TRUE(WaitFor([&] { return player->IsPlaying(); }));
+    RequestsWhenQuiet(2);
+    EXPECT_EQ(server.Targets(), (Texts{"/list.asx", "/long.wav"}));
+}
+
+TEST_F(RealPlayer, GivesUpOnAListThatBringsNoSoundAndThenPlaysAgain) {
+    constexpr size_t kMostRequests = 1000;
+    // Each page names ten new ones.
+    for (int page = 0; page < 2000; ++page) {
+        Texts refs;
+        for (int i = 1; i <= 10; ++i) refs.push_back("/ten.php?" + std::to_string(page * 10 + i));
+        ServeList("/ten.php?" + std::to_string(page), refs);
+    }
+    const auto serveEndless = [&](const std::string& target, const std::string& lines) {
+        server.Serve(target, HttpAnswer("#EXTM3U\n" + lines + server.Url(target) + "\n"));
+    };
+    serveEndless("/self.m3u", "");
+    server.Serve("/empty.wav", HttpAnswer(SilentWave(0)));
+    serveEndless("/empty.m3u", server.Url("/empty.wav") + "\n");
+    serveEndless("/stream.m3u8", "#EXT-X-STREAM-INF:BANDWIDTH=1\n");
+
+    for (const char* target : {"/ten.php?0", "/self.m3u", "/empty.m3u", "/stream.m3u8"}) {
+        const size_t allowed = server.Requests().size() + kMostRequests;
+        Play(target);
+        ASSERT_TRUE(server.WaitUntilRequested(target));
+        EXPECT_LE(RequestsWhenQuiet(allowed), allowed) << target;
+    }
+    Play("/long.wav");
+    EXPECT_TRUE(WaitFor([&] { return player->IsPlaying(); }));
+}
+
+TEST_F(RealPlayer, PassesOverDeadRefsAsLongAsSongsPlayBetweenThem) {
+    // Far more dead refs in all than the player tries in a row.
+    Texts refs;
+    for (int i = 1; i <= 360; ++i) refs.push_back(i % 60 ? "/dead.php" : "/short.wav");
+    std::string m3u = "#EXTM3U\n";
+    for (const std::string& ref : refs) m3u += server.Url(ref) + "\n";
+    server.Serve("/list.m3u", HttpAnswer(m3u + server.Url("/end-of-m3u.wav")));
+    refs.insert(refs.end(), {"/list.m3u", "/end.wav"});
+    ServeList("/list.asx", refs);
+    Play("/list.asx");
+    ASSERT_TRUE(server.WaitUntilRequested("/end.wav"));
+    EXPECT_THAT(server.Targets(), testing::Contains("/end-of-m3u.wav"));
+    EXPECT_THAT(server.Targets(), testing::Contains("/short.wav").Times(12));
+}
+
 TEST_F(RealPlayer, StopEndsTheFetchOfAPlaylist) {
     std::atomic<bool> hungUp = false;
     server.Serve("/list.asp", [&](const auto& client) {
@@ -104,7 +177,8 @@ TEST_F(RealPlayer, AStoppedFetchIsNotHandedOverLikeAFailedOne) {
         stop.request_stop();
         client.Stall();
     });
-    WalkPlaylist(server.Url("/list.asp"), CurlPlaylistClient(), stop.get_token(),
+    SilentTries tries;
+    WalkPlaylist(server.Url("/list.asp"), CurlPlaylistClient(), stop.get_token(), tries,
                  [](const std::string& address) { ADD_FAILURE() << address; });
 }
 
@@ -150,7 +224,8 @@ TEST_F(RealPlayer, APlaylistGivesOnlyNetworkAddressesAndAlwaysEnds) {
     };
     for (const auto& c : cases) {
         Texts played;
-        WalkPlaylist(server.Url(c.target), CurlPlaylistClient(c.limits), {},
+        SilentTries tries;
+        WalkPlaylist(server.Url(c.target), CurlPlaylistClient(c.limits), {}, tries,
                      [&](const std::string& address) { played.push_back(address); });
         EXPECT_EQ(played, c.played) << c.target;
     }

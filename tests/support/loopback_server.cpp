@@ -151,7 +151,7 @@ void LoopbackServer::Respond(int socket) {
             requests_.push_back(request);
             if (responders_.contains(TargetOf(request))) responder = responders_[TargetOf(request)];
         }
-        responder(Connection{socket});
+        responder(Connection{socket, request});
     }
     const std::lock_guard lock(mutex_);
     std::erase(openSockets_, socket);

@@ -31,6 +31,7 @@ public:
         void Reset() const;
 
         int socket;
+        std::string_view request;
     };
     using Responder = std::function<void(const Connection&)>;
 

@@ -37,6 +37,20 @@ TEST(Asx, GivesEachRefItsAddressAndItsOwnTitle) {
     }
 }
 
+TEST(Asx, OnlyThePlayerReadsLooseMarkupAndKeepsTheCase) {
+    const std::string loose = "<Ref\r\n\tHREF = \"mms://H/A\" />";
+    const std::pair<std::string, Texts> cases[] = {
+        {loose + Ref("rtsp://0") + Ref("mms://h/B"), {"mms://H/A", "mms://h/B"}},
+        {Ref("mms://h/?A&amp;B&AMP;C&amp;amp;"), {"mms://h/?A&B&C&amp;"}},
+        {Ref("mms://h/\x81\x41Z"), {"mms://h/%81AZ"}},
+        {R"(<entryref href="mms://0"/><refs href="mms://0"/><ref href="mms://0/><ref href )", {}},
+    };
+    for (const auto& [playlist, expected] : cases) {
+        EXPECT_EQ(ReadAsxAddresses(playlist, IsMediaAddress), expected) << playlist;
+    }
+    EXPECT_TRUE(ReadAsxRefs(loose, IsMediaAddress).empty());
+}
+
 TEST(Asx, ShowsKoreanButKeepsThePathsBytesForTheRequest) {
     const struct {
         std::string written, address, request;

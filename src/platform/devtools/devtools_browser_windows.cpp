@@ -5,6 +5,7 @@
 #include <future>
 #include <optional>
 #include <regex>
+#include <semaphore>
 #include <stdexcept>
 #include <vector>
 
@@ -19,6 +20,10 @@ using nlohmann::json;
 
 // Each of a capture's two passes asks once, and together they may lose a second to silent tabs.
 constexpr std::chrono::milliseconds kFocusTimeLimit(450);
+
+// The browser's listen backlog is 10, and a connection that it drops is retried only after a
+// second.
+constexpr int kMostWaitingConnections = 8;
 
 std::optional<DevToolsEndpoint> ParseEndpoint(const std::string& setting,
                                               std::chrono::milliseconds timeLimit) {
@@ -42,26 +47,35 @@ std::vector<std::string> PageIds(const DevToolsEndpoint& endpoint) {
     }
 }
 
-bool HasFocus(const DevToolsEndpoint& endpoint, const std::string& id) {
+// Releases `turns` as soon as the connection no longer waits, however long the page then takes.
+bool HasFocus(const DevToolsEndpoint& endpoint, const std::string& id,
+              std::counting_semaphore<>& turns) {
+    DevToolsPage page(endpoint, id);
+    const bool connected = page.TryConnect();
+    turns.release();
     try {
-        return DevToolsPage(endpoint, id).HasFocus();
+        return connected && page.HasFocus();
     } catch (const std::exception&) {
         return false;
     }
 }
 
 // The browser's order follows tab switches but not the focus going from window to window, so the
-// pages are asked. All at once, because one with an open alert() does not answer.
+// pages are asked, the one used last first. Side by side, because one with an open alert() does not
+// answer.
 void MoveFocusedPageLast(DevToolsEndpoint endpoint, std::vector<std::string>& ids) {
     if (ids.size() < 2) return;
     endpoint.deadline = std::chrono::steady_clock::now() + kFocusTimeLimit;
+    std::counting_semaphore<> turns(kMostWaitingConnections);
     std::vector<std::future<bool>> answers;
-    for (const std::string& id : ids) {
-        answers.push_back(std::async(std::launch::async, HasFocus, endpoint, id));
+    for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
+        turns.acquire();
+        if (std::chrono::steady_clock::now() >= endpoint.deadline) break;
+        answers.push_back(std::async(std::launch::async, HasFocus, endpoint, *id, std::ref(turns)));
     }
-    for (size_t i = ids.size(); i-- > 0;) {
+    for (size_t i = 0; i < answers.size(); ++i) {
         if (!answers[i].get()) continue;
-        std::rotate(ids.begin() + i, ids.begin() + i + 1, ids.end());
+        std::rotate(ids.end() - i - 1, ids.end() - i, ids.end());
         return;
     }
 }

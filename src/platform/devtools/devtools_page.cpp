@@ -38,8 +38,21 @@ std::string DevToolsPage::FrameBodyHtml(int index) {
     return Evaluate(Concat({"window.frames[", std::to_string(index), "].document.body.innerHTML"}));
 }
 
+bool DevToolsPage::TryConnect() {
+    try {
+        socket_ = NewSocket();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool DevToolsPage::HasFocus() {
     return Evaluate("document.hasFocus()");
+}
+
+std::unique_ptr<DevToolsSocket> DevToolsPage::NewSocket() const {
+    return std::make_unique<DevToolsSocket>(endpoint_, "/devtools/page/" + id_);
 }
 
 json DevToolsPage::Evaluate(const std::string& expression) {
@@ -73,7 +86,7 @@ json DevToolsPage::EvaluateInIsolatedWorld(const std::string& expression) {
 // without spoiling the reads after it.
 json DevToolsPage::Call(const char* method, const json& params) {
     std::unique_ptr<DevToolsSocket> socket = std::move(socket_);
-    if (!socket) socket = std::make_unique<DevToolsSocket>(endpoint_, "/devtools/page/" + id_);
+    if (!socket) socket = NewSocket();
 
     const int call = ++lastCall_;
     socket->Send(json{{"id", call}, {"method", method}, {"params", params}}.dump());

@@ -19,10 +19,14 @@ public:
     std::string BodyHtml() override;
     std::string FrameBodyHtml(int index) override;
 
+    // Connects now instead of at the first read. False when that fails.
+    bool TryConnect();
+
     // Whether the keyboard focus is in this page or in one of its frames.
     bool HasFocus();
 
 private:
+    std::unique_ptr<DevToolsSocket> NewSocket() const;
     nlohmann::json Evaluate(const std::string& expression);
     nlohmann::json EvaluateInIsolatedWorld(const std::string& expression);
     nlohmann::json Call(const char* method, const nlohmann::json& params);

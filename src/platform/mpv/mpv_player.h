@@ -7,12 +7,14 @@
 
 #include "platform/curl/curl_playlist_client.h"
 #include "platform/media_player.h"
+#include "platform/mpv/silent_tries.h"
 
 struct mpv_handle;
 
 namespace sonavel {
 
-// Plays sound only, on libmpv's own threads. An ASX playlist is read on a thread of ours.
+// Plays sound only, on libmpv's own threads. A thread of ours reads ASX playlists and hands
+// mpv one address at a time.
 class MpvPlayer final : public MediaPlayer {
 public:
     using Option = std::pair<const char*, const char*>;
@@ -27,7 +29,7 @@ public:
     bool IsPlaying() const;
 
 private:
-    int Enqueue(const std::string& address);
+    void PlayToEnd(const std::string& address, const std::stop_token& stop, SilentTries& tries);
 
     std::unique_ptr<mpv_handle, void (*)(mpv_handle*)> mpv_;
     CurlPlaylistClient playlistClient_;

@@ -14,19 +14,32 @@ constexpr int kDeepestNesting = 5;
 
 // Somebody else's playlist must not open a local file, or any other of mpv's many protocols.
 bool IsNetworkAddress(std::string_view address) {
-    const std::string_view scheme = SplitAddress(address).scheme;
+    const std::string scheme = LowerCase(SplitAddress(address).scheme);
     return scheme == "http://" || scheme == "https://" || scheme == "mms://";
+}
+
+// An ".asx" or page address on the network. Only its reply tells whether it is a playlist.
+bool MayBePlaylist(std::string_view address) {
+    const std::string lowered = LowerCase(Trim(address));
+    return IsNetworkAddress(lowered) && (Contains(lowered, ".asx") || IsPageAddress(lowered));
+}
+
+// mpv knows its protocols in lower case only.
+std::string WithLowerCaseScheme(std::string_view address) {
+    const auto [scheme, host, path] = SplitAddress(address);
+    return Concat({LowerCase(scheme), host, path});
 }
 
 struct Walk {
     void Visit(const std::string& address, int depth) {
-        if (stop.stop_requested()) return;
+        if (stop.stop_requested() || tries.TooMany()) return;
         if (!MayBePlaylist(address)) return play(address);
-        if (depth > kDeepestNesting || playlists.contains(LowerCase(address))) return;
+        tries.Count();
+        if (depth > kDeepestNesting || playlists.contains(address)) return;
 
-        std::deque<MediaRef> refs;
+        std::vector<std::string> refs;
         try {
-            refs = ReadAsxRefs(PlaylistBytes(client.GetText(address, stop)), IsNetworkAddress);
+            refs = ReadAsxAddresses(PlaylistBytes(client.GetText(address, stop)), IsNetworkAddress);
         } catch (const PlaylistLimitError&) {
             return;
         } catch (const std::exception&) {
@@ -35,27 +48,23 @@ struct Walk {
         if (stop.stop_requested()) return;
         if (refs.empty()) return play(address);
 
-        playlists.insert(LowerCase(address));
-        for (const MediaRef& ref : refs) Visit(ref.requestAddress, depth + 1);
+        playlists.insert(address);
+        for (const std::string& ref : refs) Visit(WithLowerCaseScheme(ref), depth + 1);
     }
 
     const CurlPlaylistClient& client;
     const std::stop_token& stop;
+    SilentTries& tries;
     const std::function<void(const std::string&)>& play;
-    std::set<std::string> playlists{};  // those read so far, in lower case like every ref
+    std::set<std::string> playlists{};  // those read so far
 };
 
 }  // namespace
 
-bool MayBePlaylist(std::string_view address) {
-    const std::string lowered = LowerCase(Trim(address));
-    return IsNetworkAddress(lowered) && (Contains(lowered, ".asx") || IsPageAddress(lowered));
-}
-
 void WalkPlaylist(const std::string& address, const CurlPlaylistClient& client,
-                  const std::stop_token& stop,
+                  const std::stop_token& stop, SilentTries& tries,
                   const std::function<void(const std::string&)>& play) {
-    Walk{client, stop, play}.Visit(address, 0);
+    Walk{client, stop, tries, play}.Visit(address, 0);
 }
 
 }  // namespace sonavel

@@ -5,15 +5,14 @@
 
 namespace sonavel {
 
-// A horizontal bar from 0 to MaxValue, black on white, with the percentage as text.
+// A horizontal bar from 0 to a maximum, black on white, with the percentage as text.
 class TGauge final : public QWidget {
 public:
     using QWidget::QWidget;
 
-    int64_t MaxValue() const { return maxValue_; }
     void SetMaxValue(int64_t maxValue);
 
-    // Always between 0 and MaxValue.
+    // Always between 0 and the maximum.
     int64_t Progress() const { return progress_; }
     void SetProgress(int64_t progress);
 
