@@ -6,7 +6,8 @@
 
 namespace sonavel {
 
-// A player without a window. Both calls return at once, and throw when the player refuses.
+// A player without a window. Both calls return at once, and throw when the player refuses to stop.
+// An address that cannot be played is not reported.
 class MediaPlayer : public Port {
 public:
     // Stops what is playing, if anything is.

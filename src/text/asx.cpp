@@ -83,7 +83,7 @@ public:
                 if (lowered.compare(i, kAmpersand.size(), kAmpersand) == 0)
                     i += kAmpersand.size() - 1;
             }
-            if (wanted_(Decode(bytes))) addresses.push_back(RequestAddress(bytes));
+            if (wanted_(bytes)) addresses.push_back(RequestAddress(bytes));
         }
         return addresses;
     }

@@ -21,7 +21,7 @@ using AddressFilter = bool (*)(std::string_view address);
 std::deque<MediaRef> ReadAsxRefs(std::string_view playlistBytes, AddressFilter wanted);
 
 // For playing: the `wanted` addresses as they are requested, in the case that they are written in.
-// Neither the case of the markup nor the blanks in it matter.
+// Neither the case of the markup nor the blanks in it matter. `wanted` sees the undecoded bytes.
 std::vector<std::string> ReadAsxAddresses(std::string_view playlistBytes, AddressFilter wanted);
 
 }  // namespace sonavel

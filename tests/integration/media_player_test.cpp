@@ -156,6 +156,22 @@ TEST_F(RealPlayer, PassesOverDeadRefsAsLongAsSongsPlayBetweenThem) {
     EXPECT_THAT(server.Targets(), testing::Contains("/short.wav").Times(12));
 }
 
+TEST_F(RealPlayer, TheSegmentsOfAStreamThatPlaysAreNoTries) {
+    // A second of silent MP3 frames (32 kbit/s, 32 kHz, mono); FFmpeg takes no WAV segments.
+    std::string second;
+    for (int i = 0; i < 28; ++i) second += "\xFF\xFB\x18\xC0" + std::string(140, '\0');
+    std::string list = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n", segment;
+    for (int i = 0; i < 600; ++i) {
+        segment = Concat({"/", std::to_string(i), ".mp3"});
+        server.Serve(segment, HttpAnswer(second));
+        list += "#EXTINF:1,\n" + server.Url(segment) + "\n";
+    }
+    server.Serve("/stream.m3u8", HttpAnswer(list + "#EXT-X-ENDLIST\n"));
+    Play("/stream.m3u8");
+    ASSERT_TRUE(server.WaitUntilRequested(segment));  // mpv reads ahead
+    EXPECT_TRUE(WaitFor([&] { return player->IsPlaying(); }));
+}
+
 TEST_F(RealPlayer, StopEndsTheFetchOfAPlaylist) {
     std::atomic<bool> hungUp = false;
     server.Serve("/list.asp", [&](const auto& client) {

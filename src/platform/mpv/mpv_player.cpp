@@ -62,7 +62,7 @@ MpvPlayer::MpvPlayer(std::initializer_list<Option> extraOptions, PlaylistLimits 
 }
 
 void MpvPlayer::Stop() {
-    playlistReader_ = {};  // ends it first, or it would fill mpv's list again
+    playlistReader_ = {};  // ends it first, or it would hand mpv the next address
     Check(StopPlaying(mpv_.get()));
 }
 
@@ -94,11 +94,12 @@ void MpvPlayer::PlayToEnd(const std::string& address, const std::stop_token& sto
             started = loading = true;
             tries.Count();
         }
+        // Once a stream plays, its requests fetch sound and are no tries.
         if (event.event_id == MPV_EVENT_FILE_LOADED) loading = false;
         if (loading && ReportsNestedRequest(event)) tries.Count();
         if (EndsPlayedSound(event)) tries.Reset();
     }
-    StopPlaying(mpv_.get());
+    if (tries.TooMany()) StopPlaying(mpv_.get());
 }
 
 bool MpvPlayer::IsPlaying() const {
